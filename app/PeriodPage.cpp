@@ -1,0 +1,35 @@
+#include "app/Pages.h"
+#include "common/Controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// The notes frame: four left-aligned lines that nothing changes.
+void addNotes(QWidget* page)
+{
+    QGroupBox* notes =
+        AddFrame(page, "Pic3Frm3", QStringLiteral("说明"), TwipsRect(0, 2520, 6015, 1455));
+    AddLabel(notes, "Pic3Frm3Lab1",
+             QStringLiteral("    本人在学习过程中关于货币的时间价值的计算很繁琐，为了简便运算"),
+             TwipsRect(120, 320, 5775, 255));
+    AddLabel(notes, "Pic3Frm3Lab2", QStringLiteral("制作此程序。其中不免有疏漏之处，望请谅解。"),
+             TwipsRect(120, 560, 5775, 255));
+    AddLabel(notes, "Pic3Frm3Lab3",
+             QStringLiteral("1.除“一次性收付款项的终值和现值”之外，其他功能均以复利计算。"),
+             TwipsRect(120, 800, 5655, 255));
+    AddLabel(notes, "Pic3Frm3Lab4", QStringLiteral("2.利率不能为负数或大于100%。"),
+             TwipsRect(120, 1040, 5655, 255));
+}
+
+} // namespace
+
+PeriodPage::PeriodPage(QWidget* window) : Page(3, window)
+{
+    AddFrame(this, "Pic3Frm1", QStringLiteral("一次性收付款项的期间计算"),
+             TwipsRect(0, 120, 2535, 2295));
+    AddFrame(this, "Pic3Frm2", QStringLiteral("系列等额收付款项的期间计算"),
+             TwipsRect(2640, 120, 3375, 2295));
+    addNotes(this);
+}
