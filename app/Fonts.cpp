@@ -2,22 +2,21 @@
 
 #include <QStringList>
 
-QFont SongFont(qreal pointSize)
-{
+QFont SongFont(qreal pointSize) {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies(QStringList{
+        QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+        QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
 }
 
-QFont XingkaiFont(qreal pointSize)
-{
+QFont XingkaiFont(qreal pointSize) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("华文行楷"), QStringLiteral("STXingkai"),
-                      QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
+                                 QStringLiteral("AR PL UKai CN"),
+                                 QStringLiteral("Noto Serif CJK SC")});
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;

@@ -1,7 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/CoefficientPage.h"
 #include "app/Fonts.h"
-#include "app/Pages.h"
+#include "app/PeriodPage.h"
+#include "app/RatePage.h"
+#include "app/TitlePage.h"
 #include "common/Controls.h"
 
 #include <QFrame>
@@ -16,8 +19,7 @@ constexpr int kTabRowHeight = 360;
 
 } // namespace
 
-MainWindow::MainWindow()
-{
+MainWindow::MainWindow() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvanta"));
     // A fixed single border: a close box, no minimize and no maximize button.
@@ -55,8 +57,7 @@ MainWindow::MainWindow()
 }
 
 // The start-up choices, in order: the title page first, then each page's defaults.
-void MainWindow::load()
-{
+void MainWindow::load() {
     tabStrip_->setCurrentIndex(0);
     switchPages();
     for (Page* page : pages_)
@@ -65,8 +66,7 @@ void MainWindow::load()
 
 // Puts the selected tab's page in view and enabled, every other page out of view and
 // disabled. Contents and focus stay as they are.
-void MainWindow::switchPages()
-{
+void MainWindow::switchPages() {
     const int count = tabStrip_->count();
     for (int i = 0; i < count; ++i) {
         Page* page = pages_[static_cast<std::size_t>(i)];

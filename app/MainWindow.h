@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <array>
 
 class Page;
@@ -9,10 +8,10 @@ class QTabBar;
 
 // The window "Form1": a tab strip whose four tabs bring their pages into view.
 class MainWindow : public QWidget {
-public:
+  public:
     MainWindow();
 
-private:
+  private:
     void load();
     void switchPages();
 

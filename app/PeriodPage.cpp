@@ -1,4 +1,5 @@
-#include "app/Pages.h"
+#include "app/PeriodPage.h"
+
 #include "common/Controls.h"
 
 #include <QGroupBox>
@@ -7,8 +8,7 @@
 namespace {
 
 // The notes frame: four left-aligned lines that nothing changes.
-void addNotes(QWidget* page)
-{
+void addNotes(QWidget* page) {
     QGroupBox* notes =
         AddFrame(page, "Pic3Frm3", QStringLiteral("说明"), TwipsRect(0, 2520, 6015, 1455));
     AddLabel(notes, "Pic3Frm3Lab1",
@@ -25,8 +25,7 @@ void addNotes(QWidget* page)
 
 } // namespace
 
-PeriodPage::PeriodPage(QWidget* window) : Page(3, window)
-{
+PeriodPage::PeriodPage(QWidget* window) : Page(3, window) {
     AddFrame(this, "Pic3Frm1", QStringLiteral("一次性收付款项的期间计算"),
              TwipsRect(0, 120, 2535, 2295));
     AddFrame(this, "Pic3Frm2", QStringLiteral("系列等额收付款项的期间计算"),

@@ -1,14 +1,12 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
 namespace {
 
 // Qt aborts with a long message when it finds no display; say it in one line instead.
-bool displayAvailable()
-{
+bool displayAvailable() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -16,8 +14,7 @@ bool displayAvailable()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (!displayAvailable()) {
         std::fputs("orvanta: no display is available; start it from a desktop session, or "
                    "under a virtual display with: xvfb-run orvanta\n",

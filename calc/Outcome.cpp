@@ -5,8 +5,7 @@
 
 namespace calc {
 
-Outcome SingleResult(double x)
-{
+Outcome SingleResult(double x) {
     if (std::isnan(x))
         return Reason::InputOutOfRange;
     const float single = static_cast<float>(x);

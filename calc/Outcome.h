@@ -13,7 +13,7 @@ enum class Reason {
 
 // The single-precision result of a computation, or the reason there is none.
 class Outcome {
-public:
+  public:
     Outcome(float value) : state_(value) {}
     Outcome(Reason reason) : state_(reason) {}
 
@@ -23,7 +23,7 @@ public:
 
     bool operator==(const Outcome&) const = default;
 
-private:
+  private:
     std::variant<float, Reason> state_;
 };
 

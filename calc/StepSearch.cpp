@@ -2,8 +2,7 @@
 
 namespace calc {
 
-Outcome InterpolateStep(std::int16_t k, float target, float atStep, float beforeStep)
-{
+Outcome InterpolateStep(std::int16_t k, float target, float atStep, float beforeStep) {
     if (atStep == beforeStep)
         return Reason::NoResultInRange;
     const double t = target, s = atStep, before = beforeStep;

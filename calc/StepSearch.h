@@ -25,8 +25,7 @@ Outcome InterpolateStep(std::int16_t k, float target, float atStep, float before
 // very first step meets the target, once more for the step before it. A value that is
 // not finite ends the search: single precision cannot hold that sum.
 template <class ValueFunction>
-Outcome StepSearch(std::int16_t firstStep, float target, StopTest test, ValueFunction&& valueAt)
-{
+Outcome StepSearch(std::int16_t firstStep, float target, StopTest test, ValueFunction&& valueAt) {
     const auto meets = [&](float value) {
         return test == StopTest::AtLeast ? value >= target : value <= target;
     };

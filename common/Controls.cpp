@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,8 +13,7 @@ namespace {
 
 constexpr const char* kTabIndex = "tabIndex";
 
-template <class Control> Control* place(Control* control, const char* name, QRect twips)
-{
+template <class Control> Control* place(Control* control, const char* name, QRect twips) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(twips);
     return control;
@@ -23,23 +21,24 @@ template <class Control> Control* place(Control* control, const char* name, QRec
 
 } // namespace
 
-int Twips(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Twips(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
-QRect TwipsRect(int left, int top, int width, int height)
-{
+QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-void SetTabIndex(QWidget* control, int tabIndex) { control->setProperty(kTabIndex, tabIndex); }
+void SetTabIndex(QWidget* control, int tabIndex) {
+    control->setProperty(kTabIndex, tabIndex);
+}
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QRect twips)
-{
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QRect twips) {
     return place(new QLabel(caption, parent), name, twips);
 }
 
 QLineEdit* AddTextField(QWidget* parent, const char* name, QRect twips, int tabIndex,
-                        Qt::Alignment alignment)
-{
+                        Qt::Alignment alignment) {
     auto* field = place(new QLineEdit(parent), name, twips);
     field->setAlignment(alignment | Qt::AlignVCenter);
     SetTabIndex(field, tabIndex);
@@ -47,8 +46,7 @@ QLineEdit* AddTextField(QWidget* parent, const char* name, QRect twips, int tabI
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect twips,
-                       int tabIndex)
-{
+                       int tabIndex) {
     auto* button = place(new QPushButton(caption, parent), name, twips);
     // Enter and Escape press no button of this window.
     button->setAutoDefault(false);
@@ -58,20 +56,17 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 }
 
 QRadioButton* AddOption(QWidget* parent, const char* name, const QString& caption, QRect twips,
-                        int tabIndex)
-{
+                        int tabIndex) {
     auto* option = place(new QRadioButton(caption, parent), name, twips);
     SetTabIndex(option, tabIndex);
     return option;
 }
 
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect twips)
-{
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect twips) {
     return place(new QGroupBox(caption, parent), name, twips);
 }
 
-void ApplyFocusOrder(QWidget* window)
-{
+void ApplyFocusOrder(QWidget* window) {
     std::vector<std::pair<int, QWidget*>> order;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const QVariant index = widget->property(kTabIndex);

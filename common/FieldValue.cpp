@@ -1,7 +1,6 @@
 #include "common/FieldValue.h"
 
 #include <QString>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,32 +8,31 @@
 
 namespace {
 
-bool isBlank(char16_t c)
-{
+bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000';
 }
 
 // Full-width forms typed by a Chinese input method read as their ASCII twins.
-char16_t toAscii(char16_t c)
-{
+char16_t toAscii(char16_t c) {
     if (c >= u'\uFF01' && c <= u'\uFF5E')
         return static_cast<char16_t>(c - 0xFEE0);
     return c;
 }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The numeric prefix, split into what decides its value.
 struct NumberPrefix {
     bool negative = false;
-    std::string digits;   // integer and fraction digits, without the point
+    std::string digits;    // integer and fraction digits, without the point
     int pointPosition = 0; // how many of the digits stand before the point
     bool exponentNegative = false;
     std::string exponent; // exponent digits, empty when there is none
 };
 
-std::optional<NumberPrefix> readPrefix(const std::u16string& s)
-{
+std::optional<NumberPrefix> readPrefix(const std::u16string& s) {
     NumberPrefix n;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
@@ -70,8 +68,7 @@ std::optional<NumberPrefix> readPrefix(const std::u16string& s)
 }
 
 // The decimal exponent of the leading significant digit, saturated far beyond any double.
-long long leadingExponent(const NumberPrefix& n)
-{
+long long leadingExponent(const NumberPrefix& n) {
     const auto first = n.digits.find_first_not_of('0');
     long long position = static_cast<long long>(n.pointPosition) - static_cast<long long>(first);
     constexpr long long kFar = 1'000'000'000;
@@ -86,8 +83,7 @@ long long leadingExponent(const NumberPrefix& n)
 
 } // namespace
 
-double ParseNumber(QStringView text)
-{
+double ParseNumber(QStringView text) {
     std::u16string compact;
     compact.reserve(static_cast<std::size_t>(text.size()));
     for (QChar qc : text) {
@@ -114,16 +110,14 @@ double ParseNumber(QStringView text)
     return sign * magnitude;
 }
 
-std::optional<std::int16_t> RoundToInteger(double value)
-{
+std::optional<std::int16_t> RoundToInteger(double value) {
     const double rounded = std::nearbyint(value); // the default mode rounds halves to even
     if (!(rounded >= -32768.0 && rounded <= 32767.0))
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }
 
-std::optional<float> HeldValue(double value)
-{
+std::optional<float> HeldValue(double value) {
     const float held = static_cast<float>(value);
     if (!std::isfinite(held))
         return std::nullopt;

@@ -2,8 +2,7 @@
 
 #include <QMessageBox>
 
-QString ReasonText(calc::Reason reason)
-{
+QString ReasonText(calc::Reason reason) {
     switch (reason) {
     case calc::Reason::InputOutOfRange:
         return QStringLiteral("输入数据超出计算范围");
@@ -15,8 +14,7 @@ QString ReasonText(calc::Reason reason)
     return {};
 }
 
-void ShowMessage(QWidget* parent, const QString& text)
-{
+void ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -15,4 +15,6 @@ QString ReasonText(calc::Reason reason);
 // user has dismissed it, however that was done.
 void ShowMessage(QWidget* parent, const QString& text);
 
-inline void ShowRetryMessage(QWidget* parent) { ShowMessage(parent, kRetryText); }
+inline void ShowRetryMessage(QWidget* parent) {
+    ShowMessage(parent, kRetryText);
+}

@@ -8,16 +8,14 @@
 
 namespace {
 
-void dropTrailingZeros(std::string& digits)
-{
+void dropTrailingZeros(std::string& digits) {
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();
 }
 
 } // namespace
 
-QString NumberText(float value)
-{
+QString NumberText(float value) {
     const double magnitude = std::fabs(static_cast<double>(value));
     const char* sign = value < 0.0f ? "-" : " ";
     if (magnitude == 0.0)

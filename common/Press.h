@@ -3,7 +3,6 @@
 #include "calc/Outcome.h"
 
 #include <QString>
-
 #include <cstdint>
 #include <initializer_list>
 
@@ -13,7 +12,7 @@ class QLineEdit;
 // a count outside 16 bits, a field beyond the double range) marks the press as out of
 // range; the handler then reports that instead of checking or computing.
 class FieldReader {
-public:
+  public:
     float held(const QString& text);
     float held(const QLineEdit* field);
     std::int16_t count(const QString& text);
@@ -22,7 +21,7 @@ public:
 
     bool inRange() const { return inRange_; }
 
-private:
+  private:
     bool inRange_ = true;
 };
 

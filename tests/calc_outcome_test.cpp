@@ -1,8 +1,7 @@
 #include "calc/Outcome.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -10,8 +9,7 @@ namespace {
 using calc::Reason;
 using calc::SingleResult;
 
-TEST(SingleResult, KeepsWhatSinglePrecisionHoldsAndNamesTheRest)
-{
+TEST(SingleResult, KeepsWhatSinglePrecisionHoldsAndNamesTheRest) {
     EXPECT_EQ(SingleResult(2.5937426), calc::Outcome(2.5937426f));
     EXPECT_EQ(SingleResult(0.0), calc::Outcome(0.0f));
     EXPECT_EQ(SingleResult(-1e38), calc::Outcome(-1e38f));

@@ -1,10 +1,8 @@
 #include "common/FieldValue.h"
 
 #include <QString>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -16,8 +14,7 @@ struct ParseCase {
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseNumberTest, ReadsTheLongestNumericPrefix)
-{
+TEST_P(ParseNumberTest, ReadsTheLongestNumericPrefix) {
     const ParseCase& c = GetParam();
     EXPECT_EQ(ParseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
@@ -27,10 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Blanks anywhere are skipped; the rest of the text after the number is ignored.
         ParseCase{" 1 000 ", 1000}, ParseCase{"1\t2\n3", 123}, ParseCase{"12abc", 12},
-        ParseCase{"1,5", 1}, ParseCase{"10%", 10}, ParseCase{"1.2.3", 1.2},
-        ParseCase{"-.5", -0.5}, ParseCase{"+2.5", 2.5}, ParseCase{"5.", 5},
-        ParseCase{".5", 0.5}, ParseCase{"1e3", 1000}, ParseCase{"1E-2", 0.01},
-        ParseCase{"2e+2", 200}, ParseCase{"- 3", -3}, ParseCase{"0.1", 0.1},
+        ParseCase{"1,5", 1}, ParseCase{"10%", 10}, ParseCase{"1.2.3", 1.2}, ParseCase{"-.5", -0.5},
+        ParseCase{"+2.5", 2.5}, ParseCase{"5.", 5}, ParseCase{".5", 0.5}, ParseCase{"1e3", 1000},
+        ParseCase{"1E-2", 0.01}, ParseCase{"2e+2", 200}, ParseCase{"- 3", -3},
+        ParseCase{"0.1", 0.1},
         // An exponent without digits is not part of the number.
         ParseCase{"1e", 1}, ParseCase{"1e+", 1}, ParseCase{"3E-x", 3},
         // No number at all reads 0.
@@ -48,41 +45,37 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1e99999999999999999999999", std::numeric_limits<double>::infinity()},
         ParseCase{"4.9e-324", 4.9e-324}));
 
-TEST(ParseNumber, ReadsAVeryLongTextQuickly)
-{
+TEST(ParseNumber, ReadsAVeryLongTextQuickly) {
     const QString digits(100000, QLatin1Char('7'));
     EXPECT_EQ(ParseNumber(digits), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ParseNumber(QStringLiteral("0.") + digits), 0.7777777777777778);
     EXPECT_EQ(ParseNumber(QString(100000, QLatin1Char(' ')) + QStringLiteral("4")), 4);
 }
 
-TEST(ParseNumber, NegativeZeroStaysZero)
-{
+TEST(ParseNumber, NegativeZeroStaysZero) {
     EXPECT_EQ(ParseNumber(u"-0"), 0.0);
     EXPECT_EQ(ParseNumber(u"-0.000"), 0.0);
 }
 
-TEST(RoundToInteger, RoundsHalvesToEvenWithinSixteenBits)
-{
+TEST(RoundToInteger, RoundsHalvesToEvenWithinSixteenBits) {
     const struct {
         double value;
         int count;
-    } cases[] = {{2.5, 2},         {3.5, 4},          {-2.5, -2},        {0.4, 0},
-                 {0.5, 0},         {1.5, 2},          {-0.6, -1},        {32767, 32767},
-                 {32767.4, 32767}, {-32768, -32768},  {-32768.5, -32768}};
+    } cases[] = {{2.5, 2},         {3.5, 4},         {-2.5, -2},        {0.4, 0},
+                 {0.5, 0},         {1.5, 2},         {-0.6, -1},        {32767, 32767},
+                 {32767.4, 32767}, {-32768, -32768}, {-32768.5, -32768}};
     for (const auto& c : cases) {
         const auto count = RoundToInteger(c.value);
         ASSERT_TRUE(count.has_value()) << c.value;
         EXPECT_EQ(*count, c.count) << c.value;
     }
-    for (double outside : {32767.5, 32768.0, -32769.0, -32768.6, 1e300,
-                           std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity()})
+    for (double outside :
+         {32767.5, 32768.0, -32769.0, -32768.6, 1e300, std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()})
         EXPECT_FALSE(RoundToInteger(outside).has_value()) << outside;
 }
 
-TEST(HeldValue, RoundsToSingleOrRefusesWhatItCannotHold)
-{
+TEST(HeldValue, RoundsToSingleOrRefusesWhatItCannotHold) {
     EXPECT_EQ(HeldValue(0.1), 0.1f);
     EXPECT_EQ(HeldValue(3.4028234e38), std::numeric_limits<float>::max());
     EXPECT_EQ(HeldValue(1e-45), std::numeric_limits<float>::denorm_min());

@@ -1,13 +1,11 @@
 #include "common/NumberText.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace {
 
-TEST(NumberText, WritesSevenSignificantDigitsBehindTheSignPosition)
-{
+TEST(NumberText, WritesSevenSignificantDigitsBehindTheSignPosition) {
     const struct {
         float value;
         const char* text;

@@ -7,16 +7,16 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
 
-QString pageName(int index) { return QStringLiteral("Pic(%1)").arg(index); }
+QString pageName(int index) {
+    return QStringLiteral("Pic(%1)").arg(index);
+}
 
 // Only the page of the selected tab stands in view, at left 210 twips, and is enabled.
-void expectPageInView(WindowDriver& ui, int selected)
-{
+void expectPageInView(WindowDriver& ui, int selected) {
     EXPECT_EQ(ui.find<QTabBar>(QStringLiteral("TabStrip1"))->currentIndex(), selected);
     for (int i = 0; i < 4; ++i) {
         QWidget* page = ui.find(pageName(i));
@@ -28,8 +28,7 @@ void expectPageInView(WindowDriver& ui, int selected)
     }
 }
 
-TEST(Shell, StartsOnTheTitlePageInAFixedWindow)
-{
+TEST(Shell, StartsOnTheTitlePageInAFixedWindow) {
     WindowDriver ui;
     MainWindow& window = ui.window();
     EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
@@ -59,8 +58,7 @@ TEST(Shell, StartsOnTheTitlePageInAFixedWindow)
     EXPECT_EQ(title->geometry(), QRect(48, 104, 313, 33));
 }
 
-TEST(Shell, ChoosingATabBringsItsPageIntoView)
-{
+TEST(Shell, ChoosingATabBringsItsPageIntoView) {
     WindowDriver ui;
     for (int tab : {2, 1, 3, 3, 0}) {
         ui.chooseTab(tab);
@@ -68,8 +66,7 @@ TEST(Shell, ChoosingATabBringsItsPageIntoView)
     }
 }
 
-TEST(Shell, EveryFrameStandsInPlaceWithItsCaption)
-{
+TEST(Shell, EveryFrameStandsInPlaceWithItsCaption) {
     WindowDriver ui;
     const struct {
         const char* page;
@@ -96,8 +93,7 @@ TEST(Shell, EveryFrameStandsInPlaceWithItsCaption)
     }
 }
 
-TEST(Shell, NotesReadAsWritten)
-{
+TEST(Shell, NotesReadAsWritten) {
     WindowDriver ui;
     const struct {
         const char* name;
@@ -116,8 +112,7 @@ TEST(Shell, NotesReadAsWritten)
     }
 }
 
-TEST(Shell, TabKeyStaysOnTheTabStripWhileTheTitlePageShows)
-{
+TEST(Shell, TabKeyStaysOnTheTabStripWhileTheTitlePageShows) {
     WindowDriver ui;
     auto* tabs = ui.find<QTabBar>(QStringLiteral("TabStrip1"));
     tabs->setFocus();
@@ -127,8 +122,7 @@ TEST(Shell, TabKeyStaysOnTheTabStripWhileTheTitlePageShows)
     }
 }
 
-TEST(Shell, RetryMessageIsAPlainModalBox)
-{
+TEST(Shell, RetryMessageIsAPlainModalBox) {
     WindowDriver ui;
     ModalAnswerer answerer;
     ShowRetryMessage(&ui.window());

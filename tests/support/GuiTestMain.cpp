@@ -1,10 +1,8 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // GUI tests run headless unless told otherwise.
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,22 +6,19 @@
 #include <QMessageBox>
 
 ModalAnswerer::ModalAnswerer(std::vector<std::optional<QString>> answers)
-    : answers_(std::move(answers))
-{
+    : answers_(std::move(answers)) {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
     timer_.start(1);
 }
 
-QStringList ModalAnswerer::texts() const
-{
+QStringList ModalAnswerer::texts() const {
     QStringList texts;
     for (const SeenBox& box : seen_)
         texts << box.text;
     return texts;
 }
 
-void ModalAnswerer::answerOpenBox()
-{
+void ModalAnswerer::answerOpenBox() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen_.push_back({QStringLiteral("message"), box->text(), box->windowTitle(), QString(),

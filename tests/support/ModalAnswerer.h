@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
 #include <optional>
 #include <vector>
 
@@ -13,21 +12,21 @@ struct SeenBox {
     QString kind; // "message" or "input"
     QString text; // the message text or the input prompt
     QString title;
-    QString defaultText;    // input boxes only
-    bool hasIcon = false;   // message boxes only
-    int buttonCount = 0;    // message boxes only
+    QString defaultText;  // input boxes only
+    bool hasIcon = false; // message boxes only
+    int buttonCount = 0;  // message boxes only
 };
 
 // While alive, answers every modal box that opens: a message box with OK, an input box
 // with the next of the given answers (nullopt cancels it; "0" when answers run out).
 class ModalAnswerer : public QObject {
-public:
+  public:
     explicit ModalAnswerer(std::vector<std::optional<QString>> answers = {});
 
     const std::vector<SeenBox>& seen() const { return seen_; }
     QStringList texts() const;
 
-private:
+  private:
     void answerOpenBox();
 
     QTimer timer_;

@@ -5,11 +5,9 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
-WindowDriver::WindowDriver() : window_(std::make_unique<MainWindow>())
-{
+WindowDriver::WindowDriver() : window_(std::make_unique<MainWindow>()) {
     window_->show();
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -17,21 +15,18 @@ WindowDriver::WindowDriver() : window_(std::make_unique<MainWindow>())
 
 WindowDriver::~WindowDriver() = default;
 
-QLineEdit* WindowDriver::field(const QString& name)
-{
+QLineEdit* WindowDriver::field(const QString& name) {
     auto* field = find<QLineEdit>(name);
     EXPECT_NE(field, nullptr) << name.toStdString();
     return field;
 }
 
-QString WindowDriver::text(const QString& name)
-{
+QString WindowDriver::text(const QString& name) {
     QLineEdit* f = field(name);
     return f ? f->text() : QString();
 }
 
-void WindowDriver::type(const QString& name, const QString& text)
-{
+void WindowDriver::type(const QString& name, const QString& text) {
     QLineEdit* f = field(name);
     if (!f)
         return;
@@ -44,15 +39,13 @@ void WindowDriver::type(const QString& name, const QString& text)
     EXPECT_EQ(f->text(), text) << name.toStdString();
 }
 
-void WindowDriver::chooseTab(int index)
-{
+void WindowDriver::chooseTab(int index) {
     auto* tabs = find<QTabBar>(QStringLiteral("TabStrip1"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
 std::vector<SeenBox> WindowDriver::click(const QString& name,
-                                         std::vector<std::optional<QString>> answers)
-{
+                                         std::vector<std::optional<QString>> answers) {
     auto* button = find<QAbstractButton>(name);
     EXPECT_NE(button, nullptr) << name.toStdString();
     if (!button)
@@ -62,8 +55,7 @@ std::vector<SeenBox> WindowDriver::click(const QString& name,
     return answerer.seen();
 }
 
-QString WindowDriver::focused() const
-{
+QString WindowDriver::focused() const {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,14 +13,13 @@ class QLineEdit;
 
 // The real window, shown offscreen, driven by the object names of its controls.
 class WindowDriver {
-public:
+  public:
     WindowDriver();
     ~WindowDriver();
 
     MainWindow& window() { return *window_; }
 
-    template <class Control = QWidget> Control* find(const QString& name)
-    {
+    template <class Control = QWidget> Control* find(const QString& name) {
         auto* control = window_->findChild<Control*>(name);
         if (!control && window_->objectName() == name)
             control = qobject_cast<Control*>(window_.get());
@@ -41,6 +39,6 @@ public:
     // The object name of the control that has the keyboard focus.
     QString focused() const;
 
-private:
+  private:
     std::unique_ptr<MainWindow> window_;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// One of the four pages of the tab strip: a borderless container named "Pic(0)" to
+// "Pic(3)", created out of view. The calculator pages also carry the start-up choices of
+// their groups.
+class Page : public QWidget {
+  public:
+    Page(int index, QWidget* window);
+
+    // The choices the window's load selects on this page, in their order.
+    virtual void selectStartupDefaults() {}
+};
