@@ -1,0 +1,253 @@
+#include "calc/RateConversion.h"
+#include "calc/SeriesRate.h"
+#include "calc/SingleSumRate.h"
+#include "calc/StepSearch.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using calc::Outcome;
+using calc::Reason;
+using calc::StepSearch;
+using calc::StopTest;
+
+// ---- StepSearch ------------------------------------------------------------------------
+
+// A falling line 1000 − 10 k, so every interpolation is exact.
+float falling(std::int16_t k) {
+    return 1000.0f - 10.0f * k;
+}
+
+TEST(StepSearch, InterpolatesOverTheFirstStepThatMeetsEitherTest) {
+    EXPECT_EQ(StepSearch(1, 955.0f, StopTest::AtMost, falling), Outcome(4.5f));
+    EXPECT_EQ(StepSearch(0, 1045.0f, StopTest::AtLeast,
+                         [](std::int16_t k) { return 1000.0f + 10.0f * k; }),
+              Outcome(4.5f));
+}
+
+TEST(StepSearch, AStopAtTheFirstStepReadsTheLineTowardsTheStepBefore) {
+    std::vector<int> asked;
+    const auto value = [&](std::int16_t k) {
+        asked.push_back(k);
+        return falling(k);
+    };
+    // From step 1 the step before is 0; from step 0 it is −1; the line goes on beyond them.
+    EXPECT_EQ(StepSearch(1, 1005.0f, StopTest::AtMost, value), Outcome(-0.5f));
+    EXPECT_EQ(asked, (std::vector<int>{1, 0}));
+    asked.clear();
+    EXPECT_EQ(StepSearch(0, 1025.0f, StopTest::AtMost, value), Outcome(-2.5f));
+    EXPECT_EQ(asked, (std::vector<int>{0, -1}));
+}
+
+TEST(StepSearch, ReportsNoStepMetAndEqualSumsAsNoResult) {
+    int calls = 0;
+    const auto never = [&](std::int16_t k) {
+        ++calls;
+        return falling(k);
+    };
+    EXPECT_EQ(StepSearch(1, -1e9f, StopTest::AtMost, never), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calls, 10000);
+    EXPECT_EQ(StepSearch(1, 0.0f, StopTest::AtMost, [](std::int16_t) { return 0.0f; }),
+              Outcome(Reason::NoResultInRange));
+}
+
+// ---- Value functions of a series -------------------------------------------------------
+
+TEST(SeriesSums, MatchTheQuotedIntermediateSums) {
+    const std::vector<float> unequal{100.0f, 200.0f, 300.0f};
+    const struct {
+        const char* what;
+        float sum;
+        double expected;
+        double tolerance;
+    } cases[] = {
+        {"equal PV, step 7", calc::EqualSeriesPresentSum(100, 10, 7), 702.3582, 5e-4},
+        {"equal PV, step 8", calc::EqualSeriesPresentSum(100, 10, 8), 671.0082, 5e-4},
+        {"equal PV, step 10000", calc::EqualSeriesPresentSum(100, 1, 10000), 0.990, 5e-4},
+        {"equal FV, step 7", calc::EqualSeriesFutureSum(100, 10, 7), 1478.360, 5e-3},
+        {"equal FV, step 8", calc::EqualSeriesFutureSum(100, 10, 8), 1564.549, 5e-3},
+        {"equal FV, step -1", calc::EqualSeriesFutureSum(100, 10, -1), 946.6176, 5e-4},
+        {"unequal PV, step 1", calc::UnequalSeriesPresentSum(unequal, 1), 586.2461, 5e-4},
+        {"unequal PV, step 8", calc::UnequalSeriesPresentSum(unequal, 8), 502.2100, 5e-4},
+        {"unequal PV, step 9", calc::UnequalSeriesPresentSum(unequal, 9), 491.7341, 5e-4},
+        {"unequal FV, step 1", calc::UnequalSeriesFutureSum(unequal, 1), 610.0501, 5e-4},
+        {"unequal FV, step 9", calc::UnequalSeriesFutureSum(unequal, 9), 694.1229, 5e-4},
+        {"unequal FV, step 10", calc::UnequalSeriesFutureSum(unequal, 10), 705.1000, 5e-4},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.sum, c.expected, c.tolerance) << c.what;
+}
+
+TEST(SeriesSums, AddTermsInAscendingOrderInSinglePrecision) {
+    // At step 0 every term is the amount itself: 1 + 2^-24 + 2^-24 rounds back to 1 at each
+    // addition when summed from the first term, so order and precision both show.
+    const std::vector<float> amounts{1.0f, 0x1p-24f, 0x1p-24f};
+    EXPECT_EQ(calc::UnequalSeriesPresentSum(amounts, 0), 1.0f);
+    const std::vector<float> reversed{0x1p-24f, 0x1p-24f, 1.0f};
+    EXPECT_EQ(calc::UnequalSeriesPresentSum(reversed, 0), 1.0f + 0x1p-23f);
+}
+
+TEST(SeriesSums, EmptyForANegativeCountAndInfiniteOnceASumOverflows) {
+    EXPECT_EQ(calc::EqualSeriesPresentSum(100, -5, 3), 0.0f);
+    EXPECT_EQ(calc::EqualSeriesFutureSum(100, -5, 3), 0.0f);
+    EXPECT_TRUE(std::isinf(calc::EqualSeriesFutureSum(1e30f, 30000, 100)));
+    EXPECT_TRUE(std::isinf(calc::EqualSeriesPresentSum(-3e38f, 3, 1)));
+}
+
+// ---- Rate of a series ------------------------------------------------------------------
+
+TEST(EqualSeriesRate, FindsTheRatesOfTheWorkedExamples) {
+    const struct {
+        float amount;
+        std::int16_t periods;
+        float present, future; // 0 where that search is not run
+        float expected;
+    } cases[] = {
+        {100, 10, 700, 0, 7.07522f},
+        {100, 10, 0, 1500, 7.251078f},
+        {100, 1, 50, 0, 100},
+        {100, 1, 0, 200, 100},
+        {100, 1, 100, 0, 0},
+        {100, 1, 120, 0, -20.20004f},
+        {100, 10, 0, 1000, 0},
+        {100, 10, 0, 900, -1.873275f},
+        // A negative amount with a negative target reads as the positive pair.
+        {-100, 1, -50, 0, 100},
+        {-100, 10, -700, 0, 7.07522f},
+        {-100, 10, 0, -1500, 7.251078f},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome =
+            c.present != 0 ? calc::EqualSeriesRateFromPresent(c.amount, c.periods, c.present)
+                           : calc::EqualSeriesRateFromFuture(c.amount, c.periods, c.future);
+        ASSERT_TRUE(outcome.ok()) << c.amount << " " << c.present << " " << c.future;
+        EXPECT_NEAR(outcome.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
+            << c.amount << " " << c.present << " " << c.future;
+    }
+}
+
+TEST(EqualSeriesRate, NamesWhyThereIsNoRate) {
+    // No step reaches the target, and a negative count whose sums are all empty.
+    EXPECT_EQ(calc::EqualSeriesRateFromPresent(100, 1, 0.5f), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresent(-100, -3, 50), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresent(100, -3, -50), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFuture(-100, -3, 50), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFuture(100, -3, -50), Outcome(Reason::NoResultInRange));
+    // A term counter cannot step past 32767.
+    EXPECT_EQ(calc::EqualSeriesRateFromPresent(1, 32767, 1), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFuture(1, 32767, 1), Outcome(Reason::InputOutOfRange));
+    // Sums that single precision cannot hold.
+    EXPECT_EQ(calc::EqualSeriesRateFromFuture(1, 30000, 1e38f), Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresent(3e38f, 3, 1), Outcome(Reason::ResultOutOfRange));
+}
+
+TEST(UnequalSeriesRate, FindsTheRatesOfTheWorkedExamples) {
+    const std::vector<float> rising{100, 200, 300};
+    const struct {
+        std::vector<float> amounts;
+        float present, future;
+        float expected;
+    } cases[] = {
+        {rising, 500, 0, 8.210962f},
+        {rising, 0, 700, 9.535397f},
+        {rising, 0, 600, 0},
+        {rising, 0, 500, -9.95014f},
+        {rising, 700, 0, -7.270662f},
+        {{300, 200, 100}, 0, 700, 6.774186f},
+        {{100}, 50, 0, 100},
+        {{100}, 0, 200, 100},
+        {{100, -50, 200}, 0, 300, 11.61584f},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = c.present != 0
+                                    ? calc::UnequalSeriesRateFromPresent(c.amounts, c.present)
+                                    : calc::UnequalSeriesRateFromFuture(c.amounts, c.future);
+        ASSERT_TRUE(outcome.ok()) << c.present << " " << c.future;
+        EXPECT_NEAR(outcome.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
+            << c.present << " " << c.future;
+    }
+}
+
+TEST(UnequalSeriesRate, AmountsNoneAboveZeroReachNoTarget) {
+    for (const std::vector<float>& amounts :
+         {std::vector<float>{-100, -200, -300}, std::vector<float>{0}, std::vector<float>{0, -5}}) {
+        EXPECT_EQ(calc::UnequalSeriesRateFromPresent(amounts, 500),
+                  Outcome(Reason::NoResultInRange));
+        EXPECT_EQ(calc::UnequalSeriesRateFromFuture(amounts, 500),
+                  Outcome(Reason::NoResultInRange));
+    }
+    EXPECT_EQ(calc::UnequalSeriesRateFromPresent({100}, 0.5f), Outcome(Reason::NoResultInRange));
+}
+
+// ---- Nominal and effective rates -------------------------------------------------------
+
+TEST(RateConversion, ConvertsTheWorkedExamples) {
+    const struct {
+        float rate, m, expected;
+    } effective[] = {
+        {12, 12, 12.6825f},    {6, 4, 6.136355f},
+        {8, 2, 8.16f},         {5, 1, 5},
+        {10, 0.5f, 9.544512f}, {10, 1000000, 10.51709f},
+        {100, 365, 171.4567f}, {-10, -2, -9.297052f},
+    };
+    for (const auto& c : effective) {
+        const Outcome e = calc::EffectiveAnnualRate(c.rate, c.m);
+        ASSERT_TRUE(e.ok()) << c.rate << " " << c.m;
+        EXPECT_NEAR(e.value(), c.expected, std::fabs(c.expected) * 5e-7f) << c.rate << " " << c.m;
+    }
+    const struct {
+        float rate, m, expected;
+    } nominal[] = {{12.6825f, 12, 12}, {5, 1, 5}, {-50, -2, -82.84271f}};
+    for (const auto& c : nominal) {
+        const Outcome j = calc::NominalRate(c.rate, c.m);
+        ASSERT_TRUE(j.ok()) << c.rate << " " << c.m;
+        EXPECT_NEAR(j.value(), c.expected, std::fabs(c.expected) * 5e-7f) << c.rate << " " << c.m;
+    }
+}
+
+TEST(RateConversion, ReportsRatesOutsideTheDomain) {
+    // No logarithm at or below −100 %, no real power of a negative base for a fractional m.
+    EXPECT_EQ(calc::NominalRate(-100, -2), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::NominalRate(-150, -2), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(-300, 1.5f), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(100, -1), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(5, 0), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::NominalRate(5, 0), Outcome(Reason::InputOutOfRange));
+    // A negative base with a whole m has a value; zero to a negative power has none (above).
+    EXPECT_EQ(calc::EffectiveAnnualRate(-300, 1), Outcome(-300.0f));
+    // Beyond single precision.
+    EXPECT_EQ(calc::EffectiveAnnualRate(1e38f, 2), Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::NominalRate(1e30f, 1e-3f), Outcome(Reason::ResultOutOfRange));
+}
+
+// ---- Rate of a single sum --------------------------------------------------------------
+
+TEST(SingleSumRate, FindsTheWorkedExamples) {
+    const struct {
+        float present, future, periods, expected;
+    } cases[] = {
+        {100, 200, 10, 7.177346f},   {1000, 1610.51f, 5, 10}, {100, 121, 2, 10},
+        {200, 100, 10, -6.696701f},  {100, 100, 7.5f, 0},     {100, 200, 0.5f, 300},
+        {-100, -200, 10, 7.177346f}, {100, -200, -1, -150},
+    };
+    for (const auto& c : cases) {
+        const Outcome rate = calc::SingleSumRate(c.present, c.future, c.periods);
+        ASSERT_TRUE(rate.ok()) << c.present << " " << c.future << " " << c.periods;
+        EXPECT_NEAR(rate.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
+            << c.present << " " << c.future << " " << c.periods;
+    }
+}
+
+TEST(SingleSumRate, ReportsPowersWithoutAValue) {
+    EXPECT_EQ(calc::SingleSumRate(100, -200, -2), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(100, -200, -0.3f), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(100, 0, -1), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(0, 100, 1), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(100, 200, 0), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(1e-30f, 1e30f, 0.1f), Outcome(Reason::ResultOutOfRange));
+}
+
+} // namespace
