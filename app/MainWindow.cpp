@@ -8,6 +8,7 @@
 #include "common/Controls.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QTabBar>
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kTabRowHeight = 360;
 MainWindow::MainWindow() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvanta"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/" ORVANTA_APP_ID ".png")));
     // A fixed single border: a close box, no minimize and no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Lets Wayland compositors match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
     MainWindow window;
     window.show();
     return app.exec();

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-qpa-plugins \
-    fonts-noto-cjk fonts-arphic-ukai libgtest-dev
+    fonts-noto-cjk fonts-arphic-ukai libgtest-dev desktop-file-utils appstream dpkg-dev file
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j"$(nproc)"
 cd build/test

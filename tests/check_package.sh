@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a build folder and checks that it carries the program, its
+# desktop entry, icons and metainfo, and that its dependencies came from the libraries.
+set -euo pipefail
+build=$1 app_id=$2
+cd "$build"
+rm -rf _CPack_Packages ./*.deb
+cpack -G DEB >/dev/null
+deb=$(ls ./*.deb)
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/orvanta \
+    "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/metainfo/$app_id.metainfo.xml" \
+    "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
+    grep -qF " $path" <<<"$contents" || { echo "missing from $deb: $path"; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks Qt: $depends"; exit 1; }
+grep -q fonts-noto-cjk <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "no font recommends"; exit 1; }
+echo "package ok: $deb"
