@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+
+// The borderless panel for a series of equal amounts: the rate per period, in percent, at
+// which n payments of one amount are worth a future or a present value, found by the
+// stepwise search.
+class EqualSeriesRate : public QWidget {
+  public:
+    explicit EqualSeriesRate(QWidget* frame);
+
+    // Clears the five fields and puts the focus into the amount.
+    void reset();
+
+  private:
+    void computeFromFuture();
+    void computeFromPresent();
+
+    QLineEdit* amount_;
+    QLineEdit* periods_;
+    QLineEdit* futureValue_;
+    QLineEdit* presentValue_;
+    QLineEdit* rate_;
+};

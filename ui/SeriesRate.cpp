@@ -1,0 +1,48 @@
+#include "ui/SeriesRate.h"
+
+#include "common/Controls.h"
+#include "ui/EqualSeriesRate.h"
+#include "ui/UnequalSeriesRate.h"
+
+#include <QRadioButton>
+
+SeriesRate::SeriesRate(QWidget* page) : QGroupBox(QStringLiteral("系列收付款项的折现率"), page) {
+    setObjectName(QStringLiteral("Pic2Frm3"));
+    setGeometry(TwipsRect(0, 2160, 6015, 1815));
+
+    equalOption_ =
+        AddOption(this, "Pic2frm3Op1", QStringLiteral("等额"), TwipsRect(120, 240, 735, 255), 63);
+    auto* unequalOption =
+        AddOption(this, "Pic2frm3Op2", QStringLiteral("非等额"), TwipsRect(840, 240, 855, 255), 64);
+
+    // Both panels share one spot; neither shows until an option is chosen.
+    equalAmounts_ = new EqualSeriesRate(this);
+    unequalAmounts_ = new UnequalSeriesRate(this);
+    equalAmounts_->hide();
+    unequalAmounts_->hide();
+
+    // An option's handler runs whenever it becomes selected, by the user or by code.
+    connect(equalOption_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            showEqualAmounts();
+    });
+    connect(unequalOption, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            showUnequalAmounts();
+    });
+}
+
+void SeriesRate::selectStartupDefaults() {
+    equalOption_->setChecked(true);
+    unequalAmounts_->selectFirstPeriodCount();
+}
+
+void SeriesRate::showEqualAmounts() {
+    equalAmounts_->show();
+    unequalAmounts_->hide();
+}
+
+void SeriesRate::showUnequalAmounts() {
+    equalAmounts_->hide();
+    unequalAmounts_->show();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class FieldReader;
+class QComboBox;
+class QLineEdit;
+
+// The borderless panel for a series of up to 20 unequal amounts: the number of periods is
+// picked from a list, the amount of every period asked for in a prompt at each press, and
+// the rate per period, in percent, found by the stepwise search.
+class UnequalSeriesRate : public QWidget {
+  public:
+    explicit UnequalSeriesRate(QWidget* frame);
+
+    // Shows "1" in the list of periods.
+    void selectFirstPeriodCount();
+    // Clears both targets, puts the focus into the future value and shows "1" in the list;
+    // the last result stays.
+    void reset();
+
+  private:
+    void computeFromFuture();
+    void computeFromPresent();
+    // Asks for the amount of each period in turn, every prompt even after a cancelled one.
+    std::vector<float> askAmounts(std::int16_t periods, FieldReader& reader);
+
+    QComboBox* periods_;
+    QLineEdit* futureValue_;
+    QLineEdit* presentValue_;
+    QLineEdit* rate_;
+};
