@@ -1,14 +1,16 @@
 #include "app/CoefficientPage.h"
 
-#include "common/Controls.h"
+#include "ui/AnnuityFactors.h"
+#include "ui/ContinuousFactors.h"
+#include "ui/SingleSumFactors.h"
 
-CoefficientPage::CoefficientPage(QWidget* window) : Page(1, window) {
-    AddFrame(this, "Pic1Frm1", QStringLiteral("一次收付款项的终值和现值"),
-             TwipsRect(0, 120, 2415, 2415));
-    AddFrame(this, "Pic1Frm2", QStringLiteral("年金的终值和现值"),
-             TwipsRect(2520, 120, 3495, 2415));
-    AddFrame(this, "Pic1Frm3", QStringLiteral("连续复利的终值和现值"),
-             TwipsRect(0, 2640, 6015, 1215));
+CoefficientPage::CoefficientPage(QWidget* window)
+    : Page(1, window), singleSum_(new SingleSumFactors(this)), annuity_(new AnnuityFactors(this)) {
+    new ContinuousFactors(this);
 }
 
-void CoefficientPage::selectStartupDefaults() {}
+// "复利" first, then "普通年金", which sets the ordinary annuity's controls.
+void CoefficientPage::selectStartupDefaults() {
+    singleSum_->selectCompound();
+    annuity_->selectOrdinary();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLineEdit;
+class QRadioButton;
+
+// The frame "一次收付款项的终值和现值": future- and present-value factors of a single
+// sum under simple or compound interest.
+class SingleSumFactors : public QGroupBox {
+  public:
+    explicit SingleSumFactors(QWidget* page);
+
+    // Chooses "复利"; the choice is read only when a factor is computed.
+    void selectCompound();
+    // Back to compound interest with every field empty and the rate field focused.
+    void reset();
+
+  private:
+    enum class Factor { Future, Present };
+    void showFactor(Factor factor);
+
+    QRadioButton* simple_;
+    QRadioButton* compound_;
+    QLineEdit* rate_;
+    QLineEdit* periods_;
+    QLineEdit* result_;
+};
