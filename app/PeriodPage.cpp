@@ -1,6 +1,8 @@
 #include "app/PeriodPage.h"
 
 #include "common/Controls.h"
+#include "ui/SeriesPeriods.h"
+#include "ui/SingleSumPeriods.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,9 +28,7 @@ void addNotes(QWidget* page) {
 } // namespace
 
 PeriodPage::PeriodPage(QWidget* window) : Page(3, window) {
-    AddFrame(this, "Pic3Frm1", QStringLiteral("一次性收付款项的期间计算"),
-             TwipsRect(0, 120, 2535, 2295));
-    AddFrame(this, "Pic3Frm2", QStringLiteral("系列等额收付款项的期间计算"),
-             TwipsRect(2640, 120, 3375, 2295));
+    new SingleSumPeriods(this);
+    new SeriesPeriods(this);
     addNotes(this);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "calc/Outcome.h"
+
+#include <QGroupBox>
+
+class QLineEdit;
+
+// The frame "系列等额收付款项的期间计算": how many equal end-of-period payments
+// accumulate to a future value or are worth a present value at a rate per period.
+class SeriesPeriods : public QGroupBox {
+  public:
+    explicit SeriesPeriods(QWidget* page);
+
+    // Clears the five fields and puts the focus into the future value.
+    void reset();
+
+  private:
+    using PeriodSearch = calc::Outcome (*)(double value, double ratePercent, double amount);
+
+    // Reads the rate, the amount and the given value as doubles, checks their product and
+    // searches for the number of periods that reaches value / amount.
+    void compute(QLineEdit* valueField, PeriodSearch search);
+
+    QLineEdit* futureValue_;
+    QLineEdit* presentValue_;
+    QLineEdit* rate_;
+    QLineEdit* amount_;
+    QLineEdit* periods_;
+};
