@@ -1,10 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test with ctest.
+# Installs what is missing, builds everything and runs every test: the suite in a release
+# build, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# fuzz targets for a bounded time. ORVANTA_QUICK=1 runs the release suite only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-qpa-plugins \
-    fonts-noto-cjk fonts-arphic-ukai libgtest-dev desktop-file-utils appstream dpkg-dev file
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/test -j"$(nproc)"
-cd build/test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    fonts-noto-cjk fonts-arphic-ukai libgtest-dev libbenchmark-dev \
+    desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== release build: every test"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DORVANTA_BUILD_BENCH=ON >/dev/null
+cmake --build build/test -j"$jobs"
+(cd build/test && ctest --output-on-failure -j"$jobs")
+
+if [[ "${ORVANTA_QUICK:-0}" == 1 ]]; then
+    exit 0
+fi
+
+echo "== sanitized build (ASan, UBSan): every test"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$jobs"
+# The package test and the literal worst cases only repeat the release run, slowly.
+(cd build/sanitize &&
+    ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j"$jobs" -E 'deb_package_contents|WorstCases')
+
+echo "== fuzz targets"
+bash scripts/fuzz.sh

@@ -77,4 +77,17 @@ calc::Outcome EqualSeriesRateFromFuture(float amount, std::int16_t periods, floa
                       [&](std::int16_t k) { return EqualSeriesFutureSum(amount, periods, k); });
 }
 
+calc::Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent,
+                                            double amount)
+{
+    const float target = static_cast<float>(presentValue / amount);
+    const float rate = static_cast<float>(static_cast<float>(ratePercent) / 100.0);
+    return StepSearch(1, target, calc::StopTest::AtLeast, [&](std::int16_t k) {
+        float sum = 0.0f;
+        for (int j = 1; j <= k; ++j)
+            sum += calc::PresentValue(rate, static_cast<float>(j), 1.0f);
+        return sum;
+    });
+}
+
 } // namespace literal

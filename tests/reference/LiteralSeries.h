@@ -20,4 +20,8 @@ calc::Outcome StepSearch(std::int16_t firstStep, float target, calc::StopTest te
 calc::Outcome EqualSeriesRateFromPresent(float amount, std::int16_t periods, float present);
 calc::Outcome EqualSeriesRateFromFuture(float amount, std::int16_t periods, float future);
 
+// The periods of an equal series from its present value, every sum of the scan afresh.
+calc::Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent,
+                                            double amount);
+
 } // namespace literal

@@ -1,0 +1,101 @@
+// The stepwise searches, literal evaluation against production, side by side. Each
+// production benchmark also reports how many times faster it is than its literal twin
+// ("x_literal"), measured in the same run.
+#include "calc/SeriesPeriods.h"
+#include "calc/SeriesRate.h"
+#include "tests/reference/LiteralSeries.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Search = std::function<calc::Outcome()>;
+
+struct Case {
+    std::string name;
+    Search literal;
+    Search production;
+};
+
+double secondsPerCall(const Search& search, int calls)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i)
+        benchmark::DoNotOptimize(search());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+std::vector<float> unequalAmounts()
+{
+    std::vector<float> amounts;
+    for (int i = 1; i <= 20; ++i)
+        amounts.push_back(static_cast<float>(100 * i));
+    return amounts;
+}
+
+std::vector<Case> cases()
+{
+    using namespace calc;
+    const std::vector<float> amounts = unequalAmounts();
+    return {
+        {"EqualFromPresent/n=32766/unmet",
+         [] { return literal::EqualSeriesRateFromPresent(100.0f, 32766, 0.5f); },
+         [] { return EqualSeriesRateFromPresent(100.0f, 32766, 0.5f); }},
+        {"EqualFromPresent/n=32766/met_near_1pct",
+         [] { return literal::EqualSeriesRateFromPresent(100.0f, 32766, 9000.0f); },
+         [] { return EqualSeriesRateFromPresent(100.0f, 32766, 9000.0f); }},
+        {"EqualFromPresent/n=360/unmet",
+         [] { return literal::EqualSeriesRateFromPresent(100.0f, 360, 0.5f); },
+         [] { return EqualSeriesRateFromPresent(100.0f, 360, 0.5f); }},
+        {"EqualFromFuture/n=32766",
+         [] { return literal::EqualSeriesRateFromFuture(100.0f, 32766, 1e7f); },
+         [] { return EqualSeriesRateFromFuture(100.0f, 32766, 1e7f); }},
+        {"UnequalFromPresent/n=20/unmet",
+         [amounts] {
+             return literal::StepSearch(1, 0.5f, StopTest::AtMost, [&](std::int16_t k) {
+                 return UnequalSeriesPresentSum(amounts, k);
+             });
+         },
+         [amounts] { return UnequalSeriesRateFromPresent(amounts, 0.5f); }},
+        {"PeriodsFromPresent/10000_steps",
+         [] { return literal::SeriesPeriodsFromPresentValue(1000.0, 10.0, 100.0); },
+         [] { return SeriesPeriodsFromPresentValue(1000.0, 10.0, 100.0); }},
+    };
+}
+
+void registerCases()
+{
+    for (const Case& c : cases()) {
+        benchmark::RegisterBenchmark(("Literal/" + c.name).c_str(),
+                                     [c](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(c.literal());
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("Production/" + c.name).c_str(),
+                                     [c](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(c.production());
+                                         const double literal = secondsPerCall(c.literal, 1);
+                                         const double fast = secondsPerCall(c.production, 20);
+                                         state.counters["x_literal"] = literal / fast;
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    registerCases();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
