@@ -20,7 +20,7 @@ if [[ "${ORVANTA_QUICK:-0}" == 1 ]]; then
 fi
 
 echo "== sanitized build (ASan, UBSan): every test"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON >/dev/null
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 # The package test and the literal worst cases only repeat the release run, slowly.
 (cd build/sanitize &&
