@@ -56,6 +56,8 @@ std::vector<SeenBox> WindowDriver::click(const QString& name,
 }
 
 QString WindowDriver::focused() const {
-    QWidget* focus = QApplication::focusWidget();
+    // The window's own focus child: offscreen, the window may stay inactive after a modal
+    // box closes, and then the application reports no focus widget at all.
+    QWidget* focus = window_->focusWidget();
     return focus ? focus->objectName() : QString();
 }
