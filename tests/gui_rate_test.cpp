@@ -404,4 +404,271 @@ TEST(SingleSumRateFrame, SaysWhyARateHasNoValue) {
     });
 }
 
+// ---- Equal-amount panel ----------------------------------------------------------------
+
+Press equalPress(const char* amount, const char* periods, const char* target, bool fromPresent,
+                 const char* expected) {
+    return {{{"Pic2Frm3Pic1Tex1", amount},
+             {"Pic2Frm3Pic1Tex2", periods},
+             {fromPresent ? "Pic2Frm3Pic1Tex4" : "Pic2Frm3Pic1Tex3", target}},
+            fromPresent ? "Pic2Frm3Pic1Com2" : "Pic2Frm3Pic1Com1",
+            {},
+            "Pic2Frm3Pic1Tex5",
+            expected};
+}
+
+TEST(EqualSeriesPanel, FindsTheRateOfTheWorkedExamples) {
+    constexpr bool PV = true, FV = false;
+    expectResults({
+        equalPress("100", "10", "700", PV, " 7.07522"),
+        equalPress("100", "10", "1500", FV, " 7.251078"),
+        equalPress("100", "1", "50", PV, " 100"),
+        equalPress("100", "1", "200", FV, " 100"),
+        equalPress("100", "1", "100", PV, " 0"),
+        equalPress("100", "1", "120", PV, "-20.20004"),
+        equalPress("100", "10", "1000", FV, " 0"),
+        equalPress("100", "10", "900", FV, "-1.873275"),
+        // Periods are rounded to a whole count, halves to even.
+        equalPress("100", "2.5", "150", PV, " 21.52774"),
+        equalPress("100", "3.5", "500", FV, " 9.126999"),
+        // A negative amount with a negative target reads as the positive pair.
+        equalPress("-100", "1", "-50", PV, " 100"),
+        equalPress("-100", "10", "-700", PV, " 7.07522"),
+        equalPress("-100", "10", "-1500", FV, " 7.251078"),
+    });
+}
+
+TEST(EqualSeriesPanel, EachSearchReadsOnlyItsOwnTarget) {
+    WindowDriver ui;
+    ui.chooseTab(kRatePage);
+    ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QStringLiteral("100"));
+    ui.type(QStringLiteral("Pic2Frm3Pic1Tex2"), QStringLiteral("10"));
+    ui.type(QStringLiteral("Pic2Frm3Pic1Tex3"), QStringLiteral("1500"));
+    ui.type(QStringLiteral("Pic2Frm3Pic1Tex4"), QStringLiteral("700"));
+    ui.click(QStringLiteral("Pic2Frm3Pic1Com2"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex5")), QStringLiteral(" 7.07522"));
+    ui.click(QStringLiteral("Pic2Frm3Pic1Com1"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex5")), QStringLiteral(" 7.251078"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex3")), QStringLiteral("1500"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex4")), QStringLiteral("700"));
+}
+
+TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
+    const QStringList fields{"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1Tex3",
+                             "Pic2Frm3Pic1Tex4", "Pic2Frm3Pic1Tex5"};
+    const struct {
+        const char *amount, *periods, *target, *button;
+    } rejected[] = {
+        {"100", "0", "700", "Pic2Frm3Pic1Com2"},   {"100", "0.4", "700", "Pic2Frm3Pic1Com2"},
+        {"", "10", "700", "Pic2Frm3Pic1Com2"},     {"100", "10", "", "Pic2Frm3Pic1Com1"},
+        {"-100", "10", "700", "Pic2Frm3Pic1Com2"}, {"-100", "-10", "-1500", "Pic2Frm3Pic1Com1"},
+    };
+    for (const auto& r : rejected) {
+        WindowDriver ui;
+        ui.chooseTab(kRatePage);
+        ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QString::fromLatin1(r.amount));
+        ui.type(QStringLiteral("Pic2Frm3Pic1Tex2"), QString::fromLatin1(r.periods));
+        ui.type(QStringLiteral("Pic2Frm3Pic1Tex3"), QString::fromLatin1(r.target));
+        ui.type(QStringLiteral("Pic2Frm3Pic1Tex4"), QString::fromLatin1(r.target));
+        ui.type(QStringLiteral("Pic2Frm3Pic1Tex5"), QStringLiteral("7"));
+        const auto boxes = ui.click(QString::fromLatin1(r.button));
+        ASSERT_EQ(boxes.size(), 1u) << r.amount << " " << r.periods << " " << r.target;
+        EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
+        for (const QString& field : fields)
+            EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
+        EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic1Tex1"));
+    }
+    WindowDriver ui;
+    ui.chooseTab(kRatePage);
+    for (const QString& field : fields)
+        ui.type(field, QStringLiteral("5"));
+    EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic1Com3")).empty());
+    for (const QString& field : fields)
+        EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
+    EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic1Tex1"));
+}
+
+TEST(EqualSeriesPanel, SaysWhyThereIsNoRate) {
+    constexpr bool PV = true, FV = false;
+    const char* noResult = "在搜索范围内找不到结果";
+    const char* badInput = "输入数据超出计算范围";
+    expectMessage({
+        equalPress("100", "1", "0.5", PV, noResult),
+        // A negative count passes with exactly one negative value; its sums are empty.
+        equalPress("-100", "-3", "50", PV, noResult),
+        equalPress("100", "-3", "-50", FV, noResult),
+        // A term counter cannot step past 32767; 32768 is no 16-bit count at all.
+        equalPress("1", "32767", "1", PV, badInput),
+        equalPress("1", "32768", "1", PV, badInput),
+        equalPress("1E+39", "1", "1", PV, badInput),
+        equalPress("1", "30000", "1E+38", FV, "计算结果超出范围"),
+    });
+}
+
+// ---- Switching panels ------------------------------------------------------------------
+
+TEST(SeriesFrame, OptionsSwitchThePanelsWhichKeepTheirTexts) {
+    WindowDriver ui;
+    ui.chooseTab(kRatePage);
+    QWidget* equal = ui.find(QStringLiteral("Pic2Frm3Pic1"));
+    QWidget* unequal = ui.find(QStringLiteral("Pic2Frm3Pic2"));
+    ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QStringLiteral("100"));
+    ui.field(QStringLiteral("Pic2Frm3Pic1Tex5"))->setText(QStringLiteral(" 7.07522"));
+    ui.click(QStringLiteral("Pic2frm3Op2"));
+    EXPECT_TRUE(equal->isHidden());
+    EXPECT_FALSE(unequal->isHidden());
+    ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"), QStringLiteral("500"));
+    ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->setCurrentIndex(2);
+    ui.click(QStringLiteral("Pic2frm3Op1"));
+    EXPECT_FALSE(equal->isHidden());
+    EXPECT_TRUE(unequal->isHidden());
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex1")), QStringLiteral("100"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex5")), QStringLiteral(" 7.07522"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QStringLiteral("500"));
+    EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
+              QStringLiteral("3"));
+}
+
+// ---- Unequal-amount panel --------------------------------------------------------------
+
+// Picks n periods in the list, types the target and presses its button, answering the prompts.
+Press unequalPress(const char* target, bool fromPresent, Answers amounts, const char* expected) {
+    return {{{fromPresent ? "Pic2Frm3Pic2Tex2" : "Pic2Frm3Pic2Tex1", target}},
+            fromPresent ? "Pic2Frm3Pic2Com2" : "Pic2Frm3Pic2Com1",
+            std::move(amounts),
+            "Pic2Frm3Pic2Tex3",
+            expected};
+}
+
+std::vector<SeenBox> pressUnequal(WindowDriver& ui, const Press& p) {
+    ui.chooseTab(kRatePage);
+    ui.click(QStringLiteral("Pic2frm3Op2"));
+    ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))
+        ->setCurrentIndex(static_cast<int>(p.answers.size()) - 1);
+    for (const auto& [field, text] : p.typed)
+        ui.type(QString::fromLatin1(field), QString::fromUtf8(text));
+    return ui.click(QString::fromLatin1(p.button), p.answers);
+}
+
+TEST(UnequalSeriesPanel, FindsTheRateOfTheWorkedExamples) {
+    constexpr bool PV = true, FV = false;
+    const Answers rising{"100", "200", "300"};
+    const Press presses[] = {
+        unequalPress("500", PV, rising, " 8.210962"),
+        unequalPress("700", FV, rising, " 9.535397"),
+        unequalPress("600", FV, rising, " 0"),
+        unequalPress("500", FV, rising, "-9.95014"),
+        unequalPress("700", PV, rising, "-7.270662"),
+        unequalPress("700", FV, {"300", "200", "100"}, " 6.774186"),
+        unequalPress("50", PV, {"100"}, " 100"),
+        unequalPress("200", FV, {"100"}, " 100"),
+        unequalPress("300", FV, {"100", "-50", "200"}, " 11.61584"),
+        // An empty answer, a text without a number and a cancelled prompt all read as 0.
+        unequalPress("500", PV, {"100", "", "200", "abc", std::nullopt, "300"}, " 4.576073"),
+    };
+    for (const Press& p : presses) {
+        WindowDriver ui;
+        const auto boxes = pressUnequal(ui, p);
+        EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QString::fromUtf8(p.expected))
+            << p.button << " " << p.typed.back().second;
+        const int n = static_cast<int>(p.answers.size());
+        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(n)) << p.typed.back().second;
+        QStringList texts;
+        for (const SeenBox& box : boxes) {
+            EXPECT_EQ(box.kind, QStringLiteral("input"));
+            EXPECT_EQ(box.title, QString());
+            EXPECT_EQ(box.defaultText, QStringLiteral("0"));
+            texts << box.text;
+        }
+        EXPECT_EQ(texts, prompts(n));
+    }
+}
+
+TEST(UnequalSeriesPanel, AsksForAllTwentyAmounts) {
+    WindowDriver ui;
+    Answers amounts(20, QStringLiteral("100"));
+    const auto boxes = pressUnequal(ui, unequalPress("1000", true, amounts, ""));
+    ASSERT_EQ(boxes.size(), 20u);
+    EXPECT_EQ(boxes.front().text, QStringLiteral("请输入第1期的金额"));
+    EXPECT_EQ(boxes.back().text, QStringLiteral("请输入第20期的金额"));
+    EXPECT_FALSE(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")).isEmpty());
+}
+
+TEST(UnequalSeriesPanel, AmountsNoneAboveZeroFindNoRate) {
+    for (bool fromPresent : {true, false}) {
+        for (const Answers& amounts : {Answers{"-100", "-200", "-300"}, Answers{"0", "-1"}}) {
+            WindowDriver ui;
+            ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral("old"));
+            const auto boxes = pressUnequal(ui, unequalPress("500", fromPresent, amounts, ""));
+            ASSERT_EQ(boxes.size(), amounts.size() + 1);
+            EXPECT_EQ(boxes.back().kind, QStringLiteral("message"));
+            EXPECT_EQ(boxes.back().text, QStringLiteral("在搜索范围内找不到结果"));
+            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QString());
+            EXPECT_EQ(ui.text(fromPresent ? QStringLiteral("Pic2Frm3Pic2Tex2")
+                                          : QStringLiteral("Pic2Frm3Pic2Tex1")),
+                      QStringLiteral("500"));
+        }
+    }
+}
+
+TEST(UnequalSeriesPanel, SaysWhyThereIsNoRate) {
+    const struct {
+        Press press;
+        const char* message;
+    } cases[] = {
+        {unequalPress("0.5", true, {"100"}, ""), "在搜索范围内找不到结果"},
+        {unequalPress("500", true, {"100", "1E+39"}, ""), "输入数据超出计算范围"},
+        {unequalPress("3E+38", false, {"3E+38", "3E+38"}, ""), "计算结果超出范围"},
+    };
+    for (const auto& c : cases) {
+        WindowDriver ui;
+        const auto boxes = pressUnequal(ui, c.press);
+        ASSERT_EQ(boxes.size(), c.press.answers.size() + 1);
+        EXPECT_EQ(boxes.back().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QString());
+    }
+}
+
+// The target is checked before any prompt; the reset keeps the last result.
+TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
+    for (const char* target : {"", "0", "-500", "abc"}) {
+        for (const char* button : {"Pic2Frm3Pic2Com1", "Pic2Frm3Pic2Com2"}) {
+            WindowDriver ui;
+            ui.chooseTab(kRatePage);
+            ui.click(QStringLiteral("Pic2frm3Op2"));
+            ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->setCurrentIndex(4);
+            const bool fromFuture = QString::fromLatin1(button) == "Pic2Frm3Pic2Com1";
+            ui.type(QStringLiteral("Pic2Frm3Pic2Tex1"),
+                    fromFuture ? QString::fromLatin1(target) : QStringLiteral("700"));
+            ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"),
+                    fromFuture ? QStringLiteral("500") : QString::fromLatin1(target));
+            ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral(" 8.210962"));
+            const auto boxes = ui.click(QString::fromLatin1(button));
+            ASSERT_EQ(boxes.size(), 1u) << target << " " << button;
+            EXPECT_EQ(boxes[0].kind, QStringLiteral("message"));
+            EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
+            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex1")), QString());
+            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QString());
+            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));
+            EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
+                      QStringLiteral("1"));
+            EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic2Tex1"));
+        }
+    }
+    WindowDriver ui;
+    ui.chooseTab(kRatePage);
+    ui.click(QStringLiteral("Pic2frm3Op2"));
+    ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->setCurrentIndex(19);
+    ui.type(QStringLiteral("Pic2Frm3Pic2Tex1"), QStringLiteral("700"));
+    ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"), QStringLiteral("500"));
+    ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral(" 8.210962"));
+    EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic2Com3")).empty());
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex1")), QString());
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QString());
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));
+    EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
+              QStringLiteral("1"));
+    EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic2Tex1"));
+}
+
 } // namespace
