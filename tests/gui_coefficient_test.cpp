@@ -1,10 +1,12 @@
 #include "common/Messages.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,13 +26,6 @@ struct CoefficientPage : WindowDriver {
     bool checked(const char* option) { return find<QRadioButton>(name(option))->isChecked(); }
     bool enabled(const char* control) { return find(name(control))->isEnabled(); }
     bool shown(const char* control) { return !find(name(control))->isHidden(); }
-    // After a modal box the offscreen window may stay inactive: the field that has the
-    // focus once the window is active again.
-    QString focusedField() {
-        QWidget* focus = window().focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-
     // Clicks a button and gives back the texts of the boxes it opened.
     QStringList press(const char* button) {
         QStringList texts;
@@ -69,6 +64,28 @@ TEST(CoefficientPage, StartsCompoundAndOrdinaryWithEmptyFields) {
         EXPECT_EQ(ui.text(name(field)), QString()) << field;
     for (const char* result : {"Pic1Frm1Tex3", "Pic1Frm2Tex3", "Pic1Frm3Tex3"})
         EXPECT_TRUE(ui.field(name(result))->alignment() & Qt::AlignHCenter) << result;
+}
+
+// The Tab key from the tab strip over the page follows the tab indexes of the three groups,
+// the hidden deferred-periods field left out. Which option of a group the toolkit stops at
+// is its own affair: only the fields and buttons are compared.
+TEST(CoefficientPage, TabKeyFollowsTheTabIndexes) {
+    CoefficientPage ui;
+    ui.find(QStringLiteral("TabStrip1"))->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (ui.focused() == QStringLiteral("TabStrip1"))
+            break;
+        if (!ui.focused().contains(QStringLiteral("Op")))
+            visited << ui.focused();
+    }
+    const QStringList expected = {"Pic1Frm1Tex1", "Pic1Frm1Tex2", "Pic1Frm1Com1", "Pic1Frm1Com2",
+                                  "Pic1Frm1Tex3", "Pic1Frm2Tex1", "Pic1Frm2Tex2", "Pic1Frm2Com1",
+                                  "Pic1Frm2Com2", "Pic1Frm2Tex3", "Pic1Frm1Com3", "Pic1Frm2Com3",
+                                  "Pic1Frm3Tex1", "Pic1Frm3Tex2", "Pic1Frm3Com1", "Pic1Frm3Com2",
+                                  "Pic1Frm3Tex3", "Pic1Frm3Com3"};
+    EXPECT_EQ(visited, expected);
 }
 
 TEST(SingleSumFactors, ShowEachFactorToTheDigit) {
@@ -225,7 +242,7 @@ TEST(SingleSumFactors, RejectionAndResetClearTheGroupAndChooseCompound) {
             EXPECT_EQ(ui.text(name(field)), QString()) << index << field;
         EXPECT_TRUE(ui.checked("Pic1Frm1Op2")) << index;
         EXPECT_FALSE(ui.checked("Pic1Frm1Op1")) << index;
-        EXPECT_EQ(ui.focusedField(), QStringLiteral("Pic1Frm1Tex1")) << index;
+        EXPECT_EQ(ui.focused(), QStringLiteral("Pic1Frm1Tex1")) << index;
     }
 }
 
@@ -313,7 +330,7 @@ TEST(AnnuityFactors, RejectionAndResetBringBackTheOrdinaryAnnuity) {
         EXPECT_TRUE(ui.enabled("Pic1Frm2Tex2")) << index;
         EXPECT_FALSE(ui.shown("Pic1Frm2Lab3")) << index;
         EXPECT_FALSE(ui.shown("Pic1Frm2Tex4")) << index;
-        EXPECT_EQ(ui.focusedField(), QStringLiteral("Pic1Frm2Tex1")) << index;
+        EXPECT_EQ(ui.focused(), QStringLiteral("Pic1Frm2Tex1")) << index;
     }
 }
 
@@ -337,7 +354,7 @@ TEST(ContinuousFactors, RejectionAndResetClearTheGroup) {
         EXPECT_EQ(ui.press(row.button), row.messages) << index;
         for (const char* field : {"Pic1Frm3Tex1", "Pic1Frm3Tex2", "Pic1Frm3Tex3"})
             EXPECT_EQ(ui.text(name(field)), QString()) << index << field;
-        EXPECT_EQ(ui.focusedField(), QStringLiteral("Pic1Frm3Tex1")) << index;
+        EXPECT_EQ(ui.focused(), QStringLiteral("Pic1Frm3Tex1")) << index;
     }
 }
 
