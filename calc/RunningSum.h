@@ -8,8 +8,7 @@ namespace calc {
 // Half the distance from a single-precision sum to the next single away from zero: a
 // term of the sum's sign smaller than this leaves the sum unchanged when added, under
 // rounding to nearest.
-inline double HalfSpacingAwayFromZero(float sum)
-{
+inline double HalfSpacingAwayFromZero(float sum) {
     const float magnitude = std::fabs(sum);
     if (magnitude < std::numeric_limits<float>::min())
         return std::ldexp(1.0, -150); // half the spacing of denormals
@@ -22,8 +21,7 @@ inline double HalfSpacingAwayFromZero(float sum)
 // loop would reach: an infinite sum stays infinite; and when the terms never grow in
 // magnitude, once one is below half the spacing of singles at the sum, neither it nor any
 // later term can change the sum.
-template <class Term> float SumOfTerms(int count, Term termAt, bool termsNeverGrow)
-{
+template <class Term> float SumOfTerms(int count, Term termAt, bool termsNeverGrow) {
     float sum = 0.0f;
     for (int j = 1; j <= count; ++j) {
         const float term = termAt(j);

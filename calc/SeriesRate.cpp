@@ -1,6 +1,7 @@
 #include "calc/SeriesRate.h"
 
 #include "calc/Compounding.h"
+#include "calc/RunningSum.h"
 #include "calc/StepSearch.h"
 
 #include <algorithm>
@@ -23,27 +24,21 @@ bool allAtMostZero(const std::vector<float>& amounts) {
 
 } // namespace
 
+// Every term of an equal series carries the amount's sign, so the running sum may end
+// early where it can no longer change (see SumOfTerms): discounted terms shrink at
+// positive rates, compounded ones at negative rates.
 float EqualSeriesPresentSum(float amount, std::int16_t periods, std::int16_t step) {
     const float rate = rateOfStep(step);
-    float sum = 0.0f;
-    for (int j = 1; j <= periods; ++j) {
-        sum += PresentValue(rate, static_cast<float>(j), amount);
-        // Every term carries the amount's sign, so an infinite sum stays infinite.
-        if (std::isinf(sum))
-            return sum;
-    }
-    return sum;
+    return SumOfTerms(
+        periods, [&](int j) { return PresentValue(rate, static_cast<float>(j), amount); },
+        rate >= 0.0f);
 }
 
 float EqualSeriesFutureSum(float amount, std::int16_t periods, std::int16_t step) {
     const float rate = rateOfStep(step);
-    float sum = 0.0f;
-    for (int j = 1; j <= periods; ++j) {
-        sum += FutureValue(rate, static_cast<float>(j), amount);
-        if (std::isinf(sum))
-            return sum;
-    }
-    return sum;
+    return SumOfTerms(
+        periods, [&](int j) { return FutureValue(rate, static_cast<float>(j), amount); },
+        rate <= 0.0f);
 }
 
 float UnequalSeriesPresentSum(const std::vector<float>& amounts, std::int16_t step) {
