@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -41,6 +42,7 @@ QLineEdit* AddTextField(QWidget* parent, const char* name, QRect twips, int tabI
                         Qt::Alignment alignment) {
     auto* field = place(new QLineEdit(parent), name, twips);
     field->setAlignment(alignment | Qt::AlignVCenter);
+    field->setMaxLength(std::numeric_limits<int>::max()); // fields have no length limit
     SetTabIndex(field, tabIndex);
     return field;
 }

@@ -7,6 +7,7 @@
 
 ModalAnswerer::ModalAnswerer(std::vector<std::optional<QString>> answers)
     : answers_(std::move(answers)) {
+    clock_.start();
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
     timer_.start(1);
 }
@@ -18,12 +19,18 @@ QStringList ModalAnswerer::texts() const {
     return texts;
 }
 
+qint64 ModalAnswerer::computingMilliseconds(qint64 totalMs) const {
+    return firstMessageMs_.value_or(totalMs) - lastAnswerMs_;
+}
+
 void ModalAnswerer::answerOpenBox() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen_.push_back({QStringLiteral("message"), box->text(), box->windowTitle(), QString(),
                          box->icon() != QMessageBox::NoIcon,
                          static_cast<int>(box->buttons().size())});
+        if (!firstMessageMs_)
+            firstMessageMs_ = clock_.elapsed();
         box->button(QMessageBox::Ok)->click();
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen_.push_back({QStringLiteral("input"), input->labelText(), input->windowTitle(),
@@ -31,6 +38,7 @@ void ModalAnswerer::answerOpenBox() {
         const std::optional<QString> answer =
             nextAnswer_ < answers_.size() ? answers_[nextAnswer_] : QStringLiteral("0");
         ++nextAnswer_;
+        lastAnswerMs_ = clock_.elapsed();
         if (answer) {
             input->setTextValue(*answer);
             input->accept();

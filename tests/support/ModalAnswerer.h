@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,11 +25,18 @@ class ModalAnswerer : public QObject {
     explicit ModalAnswerer(std::vector<std::optional<QString>> answers = {});
 
     const std::vector<SeenBox>& seen() const { return seen_; }
+
+    // Of a press that took totalMs, the time spent computing: from its start, or from the
+    // last input box answered, up to the first message box (or the end).
+    qint64 computingMilliseconds(qint64 totalMs) const;
     QStringList texts() const;
 
   private:
     void answerOpenBox();
 
+    QElapsedTimer clock_;
+    qint64 lastAnswerMs_ = 0;
+    std::optional<qint64> firstMessageMs_;
     QTimer timer_;
     std::vector<std::optional<QString>> answers_;
     std::size_t nextAnswer_ = 0;

@@ -1,0 +1,228 @@
+// Thousands of presses over every compute button of every group and mode, with field
+// texts from realistic numbers to hostile pastes: each press ends in a result text or in
+// exactly one message, never a stale result, and computes quickly.
+#include "tests/support/WindowDriver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+struct Button {
+    int page;
+    const char* name;
+    const char* option; // selected before the press, or nullptr
+    QStringList inputs;
+    const char* result;
+    bool prompts = false; // asks for the amount of every period
+    bool resetKeepsResult = false;
+};
+
+const QString kStale = QStringLiteral("stale");
+
+std::vector<Button> buttons() {
+    const QStringList f11{"Pic1Frm1Tex1", "Pic1Frm1Tex2"};
+    const QStringList f12{"Pic1Frm2Tex1", "Pic1Frm2Tex2", "Pic1Frm2Tex4"};
+    const QStringList f13{"Pic1Frm3Tex1", "Pic1Frm3Tex2"};
+    const QStringList f22{"Pic2Frm2Tex1", "Pic2Frm2Tex2", "Pic2Frm2Tex3"};
+    const QStringList f31{"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1Tex3",
+                          "Pic2Frm3Pic1Tex4"};
+    const QStringList f32{"Pic2Frm3Pic2Tex1", "Pic2Frm3Pic2Tex2"};
+    const QStringList f41{"Pic3Frm1Tex1", "Pic3Frm1Tex2", "Pic3Frm1Tex3"};
+    const QStringList f42{"Pic3Frm2Tex1", "Pic3Frm2Tex2", "Pic3Frm2Tex3", "Pic3Frm2Tex4"};
+    return {
+        {1, "Pic1Frm1Com1", "Pic1Frm1Op1", f11, "Pic1Frm1Tex3"},
+        {1, "Pic1Frm1Com2", "Pic1Frm1Op1", f11, "Pic1Frm1Tex3"},
+        {1, "Pic1Frm1Com1", "Pic1Frm1Op2", f11, "Pic1Frm1Tex3"},
+        {1, "Pic1Frm1Com2", "Pic1Frm1Op2", f11, "Pic1Frm1Tex3"},
+        {1, "Pic1Frm2Com1", "Pic1Frm2Op1", f12, "Pic1Frm2Tex3"},
+        {1, "Pic1Frm2Com2", "Pic1Frm2Op1", f12, "Pic1Frm2Tex3"},
+        {1, "Pic1Frm2Com1", "Pic1Frm2Op2", f12, "Pic1Frm2Tex3"},
+        {1, "Pic1Frm2Com2", "Pic1Frm2Op2", f12, "Pic1Frm2Tex3"},
+        {1, "Pic1Frm2Com2", "Pic1Frm2Op3", f12, "Pic1Frm2Tex3"},
+        {1, "Pic1Frm2Com2", "Pic1Frm2Op4", f12, "Pic1Frm2Tex3"},
+        {1, "Pic1Frm3Com1", nullptr, f13, "Pic1Frm3Tex3"},
+        {1, "Pic1Frm3Com2", nullptr, f13, "Pic1Frm3Tex3"},
+        {2, "Pic2Frm1Com1", nullptr, {"Pic2Frm1Tex2", "Pic2Frm1Tex3"}, "Pic2Frm1Tex1"},
+        {2, "Pic2Frm1Com2", nullptr, {"Pic2Frm1Tex1", "Pic2Frm1Tex3"}, "Pic2Frm1Tex2"},
+        {2, "Pic2Frm2Com1", nullptr, f22, "Pic2Frm2Tex4"},
+        {2, "Pic2Frm3Pic1Com1", "Pic2frm3Op1", f31, "Pic2Frm3Pic1Tex5"},
+        {2, "Pic2Frm3Pic1Com2", "Pic2frm3Op1", f31, "Pic2Frm3Pic1Tex5"},
+        {2, "Pic2Frm3Pic2Com1", "Pic2frm3Op2", f32, "Pic2Frm3Pic2Tex3", true, true},
+        {2, "Pic2Frm3Pic2Com2", "Pic2frm3Op2", f32, "Pic2Frm3Pic2Tex3", true, true},
+        {3, "Pic3Frm1Com1", nullptr, f41, "Pic3Frm1Tex4"},
+        {3, "Pic3Frm2Com1", nullptr, f42, "Pic3Frm2Tex5"},
+        {3, "Pic3Frm2Com2", nullptr, f42, "Pic3Frm2Tex5"},
+    };
+}
+
+class Texts {
+  public:
+    explicit Texts(std::uint32_t seed) : rng_(seed) {}
+
+    int below(int n) { return std::uniform_int_distribution<>(0, n - 1)(rng_); }
+
+    QString any() {
+        switch (below(10)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            return realistic();
+        case 4:
+        case 5:
+            return pick(kExtremes);
+        case 6:
+            return pick(kHostile);
+        case 7:
+            return QStringLiteral("-") + realistic();
+        case 8:
+            return QString::number(std::uniform_real_distribution<>(-1e6, 1e6)(rng_), 'g',
+                                   1 + below(9));
+        default:
+            return QString::number(below(40) + 1);
+        }
+    }
+
+  private:
+    QString realistic() { return pick(kRealistic); }
+    QString pick(const QStringList& list) { return list[below(static_cast<int>(list.size()))]; }
+
+    const QStringList kRealistic{"10",  "5",   "12",   "100", "1000", "500", "0.5", "8",   "3",
+                                 "2.5", "120", "1500", "700", "6",    "20",  "365", "0.1", "99"};
+    const QStringList kExtremes{"3.4E+38", "1E-45",  "32768",   "32767", "32766", "-100",
+                                "-32768",  "1E+38",  "-1E-20",  "1E-20", "0",     "-0",
+                                "1e999",   "-1e999", "3.5E+38", "88.8",  "1E-38", "10000"};
+    const QStringList kHostile{"nan",
+                               "inf",
+                               "-inf",
+                               "１２",
+                               "1,000",
+                               "",
+                               "abc",
+                               "  ",
+                               "10%",
+                               "1.2.3",
+                               "ｅ５",
+                               "0x10",
+                               QString(100000, QLatin1Char('9')),
+                               QStringLiteral("1") + QString(100000, QLatin1Char(' ')),
+                               QString(50000, QChar(0x4E00))};
+    std::mt19937 rng_;
+};
+
+// A result text that NumberText can make, behind an optional "0".
+bool isResultText(const QString& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^0?[ -](0|[1-9][0-9]{0,6}(\\.[0-9]*[1-9])?|\\.[0-9]*[1-9]|"
+                       "[1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2,})$"));
+    return shape.match(text).hasMatch();
+}
+
+const QStringList kMessages{"请重新输入数据", "输入数据超出计算范围", "计算结果超出范围",
+                            "在搜索范围内找不到结果"};
+
+TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
+    WindowDriver ui;
+    auto* tabs = ui.find<QTabBar>(QStringLiteral("TabStrip1"));
+    auto* periodList = ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"));
+    const std::vector<Button> all = buttons();
+    Texts texts(20261212);
+    qint64 slowest = 0;
+    std::string slowestContext;
+    constexpr int kPresses = 3000;
+
+    for (int press = 0; press < kPresses; ++press) {
+        const Button& b = all[static_cast<std::size_t>(texts.below(static_cast<int>(all.size())))];
+        tabs->setCurrentIndex(b.page);
+        if (b.option)
+            ui.find<QRadioButton>(QString::fromLatin1(b.option))->setChecked(true);
+        for (const QString& name : b.inputs)
+            ui.field(name)->setText(texts.any());
+        std::vector<std::optional<QString>> answers;
+        if (b.prompts) {
+            periodList->setCurrentIndex(texts.below(20));
+            for (int i = 0; i < 20; ++i)
+                answers.push_back(texts.below(8) == 0 ? std::nullopt
+                                                      : std::optional<QString>(texts.any()));
+        }
+        QLineEdit* result = ui.field(QString::fromLatin1(b.result));
+        result->setText(kStale);
+        const QStringList inputsBefore = [&] {
+            QStringList t;
+            for (const QString& name : b.inputs)
+                t << ui.text(name);
+            return t;
+        }();
+
+        auto* button = ui.find<QAbstractButton>(QString::fromLatin1(b.name));
+        ASSERT_TRUE(button->isEnabled()) << b.name;
+        QCoreApplication::processEvents(); // paint the new texts before the press is timed
+        ModalAnswerer answerer(answers);
+        QElapsedTimer clock;
+        clock.start();
+        button->click();
+        const qint64 total = clock.elapsed();
+
+        std::vector<SeenBox> messages;
+        for (const SeenBox& box : answerer.seen())
+            if (box.kind == QStringLiteral("message"))
+                messages.push_back(box);
+        const std::string context =
+            std::string(b.name) + " with " +
+            inputsBefore.join(QStringLiteral(" | ")).left(200).toStdString();
+        if (messages.empty()) {
+            EXPECT_TRUE(isResultText(result->text()))
+                << context << " wrote " << result->text().toStdString();
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << context;
+            EXPECT_TRUE(kMessages.contains(messages.front().text)) << context;
+            const bool retry = messages.front().text == kMessages.front();
+            const QString expected = retry && b.resetKeepsResult ? kStale : QString();
+            EXPECT_EQ(result->text(), expected)
+                << context << " " << messages.front().text.toStdString();
+            if (!retry) {
+                for (int i = 0; i < b.inputs.size(); ++i)
+                    EXPECT_EQ(ui.text(b.inputs[i]), inputsBefore[i]) << context;
+            }
+        }
+        // Time spent computing: without the prompts a user answers, and up to the message.
+        const qint64 computing = answerer.computingMilliseconds(total);
+        if (computing > slowest) {
+            slowest = computing;
+            slowestContext = context;
+        }
+        EXPECT_LT(computing, 100) << context;
+    }
+    std::printf("%d presses, slowest computation %lld ms: %s\n", kPresses,
+                static_cast<long long>(slowest), slowestContext.c_str());
+}
+
+TEST(RandomPresses, AMegabytePasteIsReadQuickly) {
+    WindowDriver ui;
+    ui.find<QTabBar>(QStringLiteral("TabStrip1"))->setCurrentIndex(2);
+    const QString paste = QStringLiteral("12") + QString(1 << 20, QLatin1Char('5'));
+    ui.field(QStringLiteral("Pic2Frm2Tex1"))->setText(paste);
+    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm2Tex1")).size(), paste.size());
+    ui.field(QStringLiteral("Pic2Frm2Tex2"))->setText(QStringLiteral("100"));
+    ui.field(QStringLiteral("Pic2Frm2Tex3"))->setText(QStringLiteral("10"));
+    QTest::qWait(50); // let the window lay out and paint the pasted text first
+    ModalAnswerer answerer;
+    QElapsedTimer clock;
+    clock.start();
+    ui.find<QAbstractButton>(QStringLiteral("Pic2Frm2Com1"))->click();
+    const qint64 total = clock.elapsed();
+    EXPECT_LT(answerer.computingMilliseconds(total), 100);
+    ASSERT_EQ(answerer.seen().size(), 1u); // a million digits are beyond single precision
+    EXPECT_EQ(answerer.seen().front().text, QStringLiteral("输入数据超出计算范围"));
+}
+
+} // namespace
