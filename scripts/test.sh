@@ -13,9 +13,28 @@ jobs=$(nproc)
 echo "== release build: every test"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DORVANTA_BUILD_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs"
-(cd build/test && ctest --output-on-failure -j"$jobs")
+summary=()
+# Runs ctest in a build folder and keeps its count for the closing line.
+run_ctest() {
+    local folder=$1
+    shift
+    (cd "$folder" && ctest --output-on-failure -j"$jobs" "$@") | tee "$folder/ctest.log"
+    summary+=("$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$folder/ctest.log")")
+}
+run_ctest build/test
+
+# The closing line: every test run, passed and failed.
+close() {
+    local failed=0 total=0 f t
+    for line in "${summary[@]}"; do
+        read -r f _ _ _ _ t <<<"$line"
+        failed=$((failed + f)) total=$((total + t))
+    done
+    echo "ctest: $((total - failed)) passed, $failed failed"
+}
 
 if [[ "${ORVANTA_QUICK:-0}" == 1 ]]; then
+    close
     exit 0
 fi
 
@@ -23,10 +42,10 @@ echo "== sanitized build (ASan, UBSan): every test"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 # The package test and the literal worst cases only repeat the release run, slowly.
-(cd build/sanitize &&
-    ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --output-on-failure -j"$jobs" -E 'deb_package_contents|WorstCases')
+export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+run_ctest build/sanitize -E 'deb_package_contents|WorstCases'
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh
+close
