@@ -31,8 +31,11 @@ UnequalSeriesRate::UnequalSeriesRate(QWidget* frame) : QWidget(frame) {
     // No item is chosen until the window's start-up picks the first.
     periods_->setCurrentIndex(-1);
     SetTabIndex(periods_, 78);
-    AddLabel(this, "Pic2Frm3Pic2Lab1", QStringLiteral("期 数"), TwipsRect(480, 240, 495, 255))
-        ->setBuddy(periods_);
+    QLabel* periodsLabel =
+        AddLabel(this, "Pic2Frm3Pic2Lab1", QStringLiteral("期 数"), TwipsRect(480, 240, 495, 255));
+    periodsLabel->setBuddy(periods_);
+    // A list would otherwise be announced by its current item alone.
+    periods_->setAccessibleName(periodsLabel->text());
 
     futureValue_ = AddTextField(this, "Pic2Frm3Pic2Tex1", TwipsRect(3120, 120, 855, 270), 81);
     AddLabel(this, "Pic2Frm3Pic2Lab2", QStringLiteral("终 值"), TwipsRect(2520, 120, 615, 255))

@@ -1,0 +1,61 @@
+// What a screen reader hears: every field and list is named, by its label's caption where
+// it has one.
+#include "tests/support/WindowDriver.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The captions of the labels that a screen reader reports as labelling the control. On
+// Linux a drop-down list's name is its current item, and its label comes this way.
+QStringList labelledBy(QWidget* widget) {
+    QStringList captions;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (const auto& [other, relation] : face->relations(QAccessible::Label))
+        captions << other->text(QAccessible::Name);
+    return captions;
+}
+
+TEST(Accessibility, EveryFieldAndListIsNamed) {
+    WindowDriver ui;
+    QList<QWidget*> controls;
+    for (QLineEdit* field : ui.window().findChildren<QLineEdit*>())
+        if (!field->objectName().isEmpty()) // skip the combo box's own editor, if any
+            controls << field;
+    for (QComboBox* list : ui.window().findChildren<QComboBox*>())
+        controls << list;
+    ASSERT_EQ(controls.size(), 35); // 34 text fields and the period list
+    for (QWidget* control : controls)
+        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty())
+            << control->objectName().toStdString();
+}
+
+TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
+    WindowDriver ui;
+    int labelled = 0;
+    for (QLabel* label : ui.window().findChildren<QLabel*>()) {
+        if (!label->buddy())
+            continue;
+        ++labelled;
+        EXPECT_TRUE(accessibleName(label->buddy()) == label->text() ||
+                    labelledBy(label->buddy()).contains(label->text()))
+            << label->buddy()->objectName().toStdString();
+    }
+    EXPECT_GE(labelled, 29);
+    EXPECT_EQ(labelledBy(ui.find(QStringLiteral("Pic2Frm3Pic2Combo1"))),
+              QStringList{QStringLiteral("期 数")});
+    EXPECT_EQ(accessibleName(ui.find(QStringLiteral("Pic1Frm1Tex1"))),
+              QStringLiteral("利率(%/期)"));
+    EXPECT_EQ(accessibleName(ui.find(QStringLiteral("Pic1Frm1Tex3"))), QStringLiteral("计算结果"));
+}
+
+} // namespace
