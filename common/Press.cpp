@@ -33,6 +33,21 @@ double FieldReader::value(const QLineEdit* field) {
     return std::isfinite(value) ? value : 0.0;
 }
 
+bool InputsHeld(const FieldReader& reader, QLineEdit* resultField) {
+    if (reader.inRange())
+        return true;
+    ShowOutcome(resultField, calc::Reason::InputOutOfRange);
+    return false;
+}
+
+bool SignCheckPassed(bool passes, QWidget* group, const std::function<void()>& reset) {
+    if (passes)
+        return true;
+    ShowRetryMessage(group->window());
+    reset();
+    return false;
+}
+
 void ShowOutcome(QLineEdit* resultField, const calc::Outcome& outcome, const QString& prefix) {
     if (outcome.ok()) {
         resultField->setText(prefix + NumberText(outcome.value()));

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class QLineEdit;
+class QWidget;
 
 // Reads the values of one press. A value that cannot be held (beyond single precision,
 // a count outside 16 bits, a field beyond the double range) marks the press as out of
@@ -24,6 +26,14 @@ class FieldReader {
   private:
     bool inRange_ = true;
 };
+
+// Ends a press whose inputs could not all be held: the out-of-range message, and the
+// result field cleared. Returns whether the press may go on.
+bool InputsHeld(const FieldReader& reader, QLineEdit* resultField);
+
+// Ends a press whose sign check failed: the retry message, then the group's reset.
+// Returns whether the press may go on.
+bool SignCheckPassed(bool passes, QWidget* group, const std::function<void()>& reset);
 
 // Writes the result of a press into its field: prefix + NumberText of the value, or, when
 // there is no value, the message that says why, after which the field is cleared.

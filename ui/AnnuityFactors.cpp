@@ -2,7 +2,6 @@
 
 #include "calc/AnnuityFactors.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -82,11 +81,7 @@ void AnnuityFactors::reset() {
 }
 
 bool AnnuityFactors::passesSignCheck(double product) {
-    if (PassesSignCheck(product))
-        return true;
-    ShowRetryMessage(window());
-    reset();
-    return false;
+    return SignCheckPassed(PassesSignCheck(product), this, [this] { reset(); });
 }
 
 // The sign check on rate × periods comes before the kind is looked at.
@@ -94,10 +89,8 @@ void AnnuityFactors::showFutureFactor() {
     FieldReader reader;
     const float rate = reader.held(rate_);
     const float periods = reader.held(periods_);
-    if (!reader.inRange()) {
-        ShowOutcome(result_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, result_))
         return;
-    }
     if (!passesSignCheck(static_cast<double>(rate) * periods))
         return;
     if (ordinary_->isChecked())
@@ -113,10 +106,8 @@ void AnnuityFactors::showPresentFactor() {
     const float rate = reader.held(rate_);
     const float periods = reader.held(periods_); // read even while its field is disabled
     const float deferredPeriods = deferred_->isChecked() ? reader.held(deferredPeriods_) : 0.0f;
-    if (!reader.inRange()) {
-        ShowOutcome(result_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, result_))
         return;
-    }
     const double ratePeriods = static_cast<double>(rate) * periods;
     if (ordinary_->isChecked()) {
         if (passesSignCheck(ratePeriods))

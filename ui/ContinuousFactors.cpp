@@ -2,7 +2,6 @@
 
 #include "calc/ContinuousFactors.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -50,15 +49,10 @@ void ContinuousFactors::showFactor(Factor factor) {
     FieldReader reader;
     const float rate = reader.held(rate_);
     const float periods = reader.held(periods_);
-    if (!reader.inRange()) {
-        ShowOutcome(result_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, result_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(rate) * periods), this,
+                         [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(rate) * periods)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     if (factor == Factor::Future)
         ShowOutcome(result_, calc::ContinuousFutureFactor(rate, periods));
     else // the present-value factor is written behind a "0": "0 .3678795"

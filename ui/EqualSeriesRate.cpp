@@ -2,7 +2,6 @@
 
 #include "calc/SeriesRate.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -52,15 +51,10 @@ void EqualSeriesRate::computeFromFuture() {
     const float amount = reader.held(amount_);
     const std::int16_t periods = reader.count(periods_);
     const float futureValue = reader.held(futureValue_);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(amount) * futureValue * periods), this,
+                         [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(amount) * futureValue * periods)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     ShowOutcome(rate_, calc::EqualSeriesRateFromFuture(amount, periods, futureValue));
 }
 
@@ -69,14 +63,9 @@ void EqualSeriesRate::computeFromPresent() {
     const float amount = reader.held(amount_);
     const std::int16_t periods = reader.count(periods_);
     const float presentValue = reader.held(presentValue_);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(amount) * presentValue * periods),
+                         this, [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(amount) * presentValue * periods)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     ShowOutcome(rate_, calc::EqualSeriesRateFromPresent(amount, periods, presentValue));
 }

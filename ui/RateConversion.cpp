@@ -2,7 +2,6 @@
 
 #include "calc/RateConversion.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -43,15 +42,10 @@ void RateConversion::computeNominal() {
     FieldReader reader;
     const float effective = reader.held(effective_);
     const float periodsPerYear = reader.held(periodsPerYear_);
-    if (!reader.inRange()) {
-        ShowOutcome(nominal_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, nominal_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(effective) * periodsPerYear), this,
+                         [this] { clearAfterRejection(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(effective) * periodsPerYear)) {
-        ShowRetryMessage(window());
-        clearAfterRejection();
-        return;
-    }
     ShowOutcome(nominal_, calc::NominalRate(effective, periodsPerYear));
 }
 
@@ -59,14 +53,9 @@ void RateConversion::computeEffective() {
     FieldReader reader;
     const float nominal = reader.held(nominal_);
     const float periodsPerYear = reader.held(periodsPerYear_);
-    if (!reader.inRange()) {
-        ShowOutcome(effective_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, effective_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(nominal) * periodsPerYear), this,
+                         [this] { clearAfterRejection(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(nominal) * periodsPerYear)) {
-        ShowRetryMessage(window());
-        clearAfterRejection();
-        return;
-    }
     ShowOutcome(effective_, calc::EffectiveAnnualRate(nominal, periodsPerYear));
 }

@@ -2,7 +2,6 @@
 
 #include "calc/SeriesPeriods.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -57,15 +56,10 @@ void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
     const double checkedRate = check.value(rate_);
     const double checkedAmount = check.value(amount_);
     const double checkedValue = check.value(valueField);
-    if (!check.inRange()) {
-        ShowOutcome(periods_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(check, periods_) ||
+        !SignCheckPassed(PassesSignCheckInDouble(checkedValue * checkedRate * checkedAmount), this,
+                         [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheckInDouble(checkedValue * checkedRate * checkedAmount)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
 
     // The search takes its values from the fields again, as they stand now.
     FieldReader reader;

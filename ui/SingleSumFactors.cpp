@@ -2,7 +2,6 @@
 
 #include "calc/SingleSumFactors.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -58,15 +57,10 @@ void SingleSumFactors::showFactor(Factor factor) {
     FieldReader reader;
     const float rate = reader.held(rate_);
     const float periods = reader.held(periods_);
-    if (!reader.inRange()) {
-        ShowOutcome(result_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, result_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(rate) * periods), this,
+                         [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(rate) * periods)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     // Anything but "单利" compounds.
     const auto interest = simple_->isChecked() ? calc::Interest::Simple : calc::Interest::Compound;
     if (factor == Factor::Future)

@@ -2,7 +2,6 @@
 
 #include "calc/SingleSumPeriods.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -47,14 +46,9 @@ void SingleSumPeriods::compute() {
     const float futureValue = reader.held(futureValue_);
     const float presentValue = reader.held(presentValue_);
     const float rate = reader.held(rate_);
-    if (!reader.inRange()) {
-        ShowOutcome(periods_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, periods_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(presentValue) * futureValue * rate),
+                         this, [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(presentValue) * futureValue * rate)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     ShowOutcome(periods_, calc::SingleSumPeriods(futureValue, presentValue, rate));
 }

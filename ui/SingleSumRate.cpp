@@ -2,7 +2,6 @@
 
 #include "calc/SingleSumRate.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -47,14 +46,9 @@ void SingleSumRate::compute() {
     const float presentValue = reader.held(presentValue_);
     const float futureValue = reader.held(futureValue_);
     const float periods = reader.held(periods_);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_) ||
+        !SignCheckPassed(PassesSignCheck(static_cast<double>(presentValue) * futureValue * periods),
+                         this, [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(static_cast<double>(presentValue) * futureValue * periods)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     ShowOutcome(rate_, calc::SingleSumRate(presentValue, futureValue, periods));
 }

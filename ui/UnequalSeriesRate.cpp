@@ -2,7 +2,6 @@
 
 #include "calc/SeriesRate.h"
 #include "common/Controls.h"
-#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/SignCheck.h"
 
@@ -85,20 +84,12 @@ void UnequalSeriesRate::computeFromFuture() {
     FieldReader reader;
     const std::int16_t periods = reader.count(periods_->currentText());
     const float futureValue = reader.held(futureValue_);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_) ||
+        !SignCheckPassed(PassesSignCheck(futureValue), this, [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(futureValue)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     const std::vector<float> amounts = askAmounts(periods, reader);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_))
         return;
-    }
     ShowOutcome(rate_, calc::UnequalSeriesRateFromFuture(amounts, futureValue));
 }
 
@@ -106,19 +97,11 @@ void UnequalSeriesRate::computeFromPresent() {
     FieldReader reader;
     const std::int16_t periods = reader.count(periods_->currentText());
     const float presentValue = reader.held(presentValue_);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_) ||
+        !SignCheckPassed(PassesSignCheck(presentValue), this, [this] { reset(); }))
         return;
-    }
-    if (!PassesSignCheck(presentValue)) {
-        ShowRetryMessage(window());
-        reset();
-        return;
-    }
     const std::vector<float> amounts = askAmounts(periods, reader);
-    if (!reader.inRange()) {
-        ShowOutcome(rate_, calc::Reason::InputOutOfRange);
+    if (!InputsHeld(reader, rate_))
         return;
-    }
     ShowOutcome(rate_, calc::UnequalSeriesRateFromPresent(amounts, presentValue));
 }
