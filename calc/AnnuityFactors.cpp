@@ -69,10 +69,10 @@ Outcome DeferredAnnuityPresentFactor(float ratePercent, float periods, float def
     const double n = periods, m = deferredPeriods;
     if (!InDomain(i, {-n, -m}))
         return Reason::InputOutOfRange;
-    const double annuity = (1.0 - std::pow(1.0 + i, -n)) / i;
     // No periods of payment leave nothing to discount, however far the deferral.
-    if (annuity == 0.0)
+    if (n == 0.0)
         return 0.0f;
+    const double annuity = (1.0 - std::pow(1.0 + i, -n)) / i;
     const double discount = std::pow(1.0 + i, -m);
     // Either part beyond double range, or a discount that vanished, leaves the product
     // without a value single precision could show.

@@ -71,6 +71,8 @@ TEST(AnnuityFactors, NamesWhatHasNoFactorToShow) {
         // A discount that vanishes, or overflows, takes the factor out of range ...
         {calc::DeferredAnnuityPresentFactor(10, 10, 10000), Reason::ResultOutOfRange},
         {calc::DeferredAnnuityPresentFactor(10, -10000, 10000), Reason::ResultOutOfRange},
+        // ... even when the payments' factor cancels to 0 on the way ...
+        {calc::DeferredAnnuityPresentFactor(-50, 1e-20f, 2000), Reason::ResultOutOfRange},
         // ... unless there is no payment to discount.
         {calc::DeferredAnnuityPresentFactor(-50, 0, 10000), Outcome(0.0f)},
     };
