@@ -6,7 +6,6 @@
 #include "tests/reference/LiteralSeries.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
@@ -22,24 +21,21 @@ struct Case {
     Search production;
 };
 
-double secondsPerCall(const Search& search, int calls)
-{
+double secondsPerCall(const Search& search, int calls) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < calls; ++i)
         benchmark::DoNotOptimize(search());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
 }
 
-std::vector<float> unequalAmounts()
-{
+std::vector<float> unequalAmounts() {
     std::vector<float> amounts;
     for (int i = 1; i <= 20; ++i)
         amounts.push_back(static_cast<float>(100 * i));
     return amounts;
 }
 
-std::vector<Case> cases()
-{
+std::vector<Case> cases() {
     using namespace calc;
     const std::vector<float> amounts = unequalAmounts();
     return {
@@ -68,8 +64,7 @@ std::vector<Case> cases()
     };
 }
 
-void registerCases()
-{
+void registerCases() {
     for (const Case& c : cases()) {
         benchmark::RegisterBenchmark(("Literal/" + c.name).c_str(),
                                      [c](benchmark::State& state) {
@@ -92,8 +87,7 @@ void registerCases()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     registerCases();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

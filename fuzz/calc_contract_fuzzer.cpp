@@ -20,35 +20,31 @@ namespace {
 
 // Reads the fuzzer's bytes as a sequence of values of the kinds the fields hold.
 class Inputs {
-public:
+  public:
     Inputs(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::uint8_t byte() { return size_ > used_ ? data_[used_++] : 0; }
 
-    float held()
-    {
+    float held() {
         float value = 0.0f;
         read(&value, sizeof value);
         return std::isfinite(value) ? value : 1.0f; // fields never hold a non-finite value
     }
 
-    double field()
-    {
+    double field() {
         double value = 0.0;
         read(&value, sizeof value);
         return std::isfinite(value) ? value : 1.0;
     }
 
-    std::int16_t count()
-    {
+    std::int16_t count() {
         std::int16_t value = 0;
         read(&value, sizeof value);
         return value;
     }
 
-private:
-    void read(void* out, std::size_t bytes)
-    {
+  private:
+    void read(void* out, std::size_t bytes) {
         const std::size_t n = std::min(bytes, size_ - used_);
         std::memcpy(out, data_ + used_, n);
         used_ += n;
@@ -59,8 +55,7 @@ private:
     std::size_t used_ = 0;
 };
 
-void check(const calc::Outcome& outcome)
-{
+void check(const calc::Outcome& outcome) {
     if (!outcome.ok())
         return;
     const float value = outcome.value();
@@ -72,30 +67,65 @@ void check(const calc::Outcome& outcome)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace calc;
     Inputs in(data, size);
     const auto interest = in.byte() % 2 ? Interest::Simple : Interest::Compound;
     switch (in.byte() % 20) {
-    case 0: check(SingleSumFutureFactor(interest, in.held(), in.held())); break;
-    case 1: check(SingleSumPresentFactor(interest, in.held(), in.held())); break;
-    case 2: check(OrdinaryAnnuityFutureFactor(in.held(), in.held())); break;
-    case 3: check(AnnuityDueFutureFactor(in.held(), in.held())); break;
-    case 4: check(OrdinaryAnnuityPresentFactor(in.held(), in.held())); break;
-    case 5: check(AnnuityDuePresentFactor(in.held(), in.held())); break;
-    case 6: check(PerpetuityPresentFactor(in.held())); break;
-    case 7: check(DeferredAnnuityPresentFactor(in.held(), in.held(), in.held())); break;
-    case 8: check(ContinuousFutureFactor(in.held(), in.held())); break;
-    case 9: check(ContinuousPresentFactor(in.held(), in.held())); break;
-    case 10: check(EffectiveAnnualRate(in.held(), in.held())); break;
-    case 11: check(NominalRate(in.held(), in.held())); break;
-    case 12: check(SingleSumRate(in.held(), in.held(), in.held())); break;
-    case 13: check(SingleSumPeriods(in.held(), in.held(), in.held())); break;
-    case 14: check(SeriesPeriodsFromFutureValue(in.field(), in.field(), in.field())); break;
-    case 15: check(SeriesPeriodsFromPresentValue(in.field(), in.field(), in.field())); break;
-    case 16: check(EqualSeriesRateFromPresent(in.held(), in.count(), in.held())); break;
-    case 17: check(EqualSeriesRateFromFuture(in.held(), in.count(), in.held())); break;
+    case 0:
+        check(SingleSumFutureFactor(interest, in.held(), in.held()));
+        break;
+    case 1:
+        check(SingleSumPresentFactor(interest, in.held(), in.held()));
+        break;
+    case 2:
+        check(OrdinaryAnnuityFutureFactor(in.held(), in.held()));
+        break;
+    case 3:
+        check(AnnuityDueFutureFactor(in.held(), in.held()));
+        break;
+    case 4:
+        check(OrdinaryAnnuityPresentFactor(in.held(), in.held()));
+        break;
+    case 5:
+        check(AnnuityDuePresentFactor(in.held(), in.held()));
+        break;
+    case 6:
+        check(PerpetuityPresentFactor(in.held()));
+        break;
+    case 7:
+        check(DeferredAnnuityPresentFactor(in.held(), in.held(), in.held()));
+        break;
+    case 8:
+        check(ContinuousFutureFactor(in.held(), in.held()));
+        break;
+    case 9:
+        check(ContinuousPresentFactor(in.held(), in.held()));
+        break;
+    case 10:
+        check(EffectiveAnnualRate(in.held(), in.held()));
+        break;
+    case 11:
+        check(NominalRate(in.held(), in.held()));
+        break;
+    case 12:
+        check(SingleSumRate(in.held(), in.held(), in.held()));
+        break;
+    case 13:
+        check(SingleSumPeriods(in.held(), in.held(), in.held()));
+        break;
+    case 14:
+        check(SeriesPeriodsFromFutureValue(in.field(), in.field(), in.field()));
+        break;
+    case 15:
+        check(SeriesPeriodsFromPresentValue(in.field(), in.field(), in.field()));
+        break;
+    case 16:
+        check(EqualSeriesRateFromPresent(in.held(), in.count(), in.held()));
+        break;
+    case 17:
+        check(EqualSeriesRateFromFuture(in.held(), in.count(), in.held()));
+        break;
     case 18:
     case 19: {
         std::vector<float> amounts(1 + in.byte() % 20);

@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 #include <QString>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,14 +12,12 @@
 
 namespace {
 
-void require(bool condition)
-{
+void require(bool condition) {
     if (!condition)
         std::abort();
 }
 
-void checkText(const QString& text)
-{
+void checkText(const QString& text) {
     const double value = ParseNumber(text);
     require(!std::isnan(value));
 
@@ -42,8 +39,7 @@ void checkText(const QString& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     checkText(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     // The same bytes as UTF-16, which reaches the full-width forms directly.
     std::vector<char16_t> units(size / 2);

@@ -78,8 +78,7 @@ calc::Outcome EqualSeriesRateFromFuture(float amount, std::int16_t periods, floa
 }
 
 calc::Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent,
-                                            double amount)
-{
+                                            double amount) {
     const float target = static_cast<float>(presentValue / amount);
     const float rate = static_cast<float>(static_cast<float>(ratePercent) / 100.0);
     return StepSearch(1, target, calc::StopTest::AtLeast, [&](std::int16_t k) {

@@ -21,7 +21,6 @@ calc::Outcome EqualSeriesRateFromPresent(float amount, std::int16_t periods, flo
 calc::Outcome EqualSeriesRateFromFuture(float amount, std::int16_t periods, float future);
 
 // The periods of an equal series from its present value, every sum of the scan afresh.
-calc::Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent,
-                                            double amount);
+calc::Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent, double amount);
 
 } // namespace literal
