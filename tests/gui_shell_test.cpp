@@ -122,6 +122,30 @@ TEST(Shell, TabKeyStaysOnTheTabStripWhileTheTitlePageShows) {
     }
 }
 
+TEST(Shell, PagesKeepTheirTextsAndEnterOrEscapePressNothing) {
+    WindowDriver ui;
+    ui.chooseTab(1);
+    ui.type(QStringLiteral("Pic1Frm1Tex1"), QStringLiteral("10"));
+    ui.type(QStringLiteral("Pic1Frm1Tex2"), QStringLiteral("10"));
+    ui.chooseTab(3);
+    ui.chooseTab(1);
+    EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex1")), QStringLiteral("10"));
+    EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex2")), QStringLiteral("10"));
+
+    // Neither key presses a button, whether a field or a button has the focus.
+    ModalAnswerer answerer;
+    for (const char* name : {"Pic1Frm1Tex2", "Pic1Frm1Com1", "Pic1Frm1Com3"}) {
+        QWidget* control = ui.find(QString::fromLatin1(name));
+        control->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(control, key);
+    }
+    EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex3")), QString());
+    EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex1")), QStringLiteral("10"));
+    EXPECT_TRUE(answerer.seen().empty());
+    EXPECT_TRUE(ui.window().isVisible());
+}
+
 TEST(Shell, RetryMessageIsAPlainModalBox) {
     WindowDriver ui;
     ModalAnswerer answerer;
