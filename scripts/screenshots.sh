@@ -12,10 +12,25 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
     "$exe" & pid=$!
     window=$(xdotool search --sync --onlyvisible --name "^Orvanta$" | head -n 1)
     sleep 0.5
+    # Clicks at a point of the window, then types what follows, if anything.
+    at() {
+        xdotool mousemove --window "$window" "$1" "$2" click 1
+        [[ -z ${3:-} ]] || xdotool type "$3"
+    }
+    # A worked example on each calculator page, typed and computed as a user would.
+    example() {
+        case $1 in
+        1) at 126 97 10; at 126 121 10; at 54 148            # single sum: 10 %, 10 periods
+           at 282 121 10; at 282 145 10; at 302 172 ;;       # annuity present value
+        2) at 146 225 100; at 146 249 10; at 258 249 700; at 194 276 ;; # equal series rate
+        3) at 130 73 200; at 130 97 100; at 130 121 10; at 62 172 ;;    # single sum periods
+        esac
+    }
     # Tab centres along the row of tabs, in window coordinates.
     for tab in 0 1 2 3; do
-        x=$(( 36 + tab * 68 ))
-        xdotool mousemove --window "$window" "$x" 20 click 1
+        at $(( 36 + tab * 68 )) 20
+        sleep 0.3
+        example "$tab"
         sleep 0.4
         import -window "$window" "docs/screenshots/page-$tab.png"
     done
