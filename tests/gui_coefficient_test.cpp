@@ -71,15 +71,8 @@ TEST(CoefficientPage, StartsCompoundAndOrdinaryWithEmptyFields) {
 // is its own affair: only the fields and buttons are compared.
 TEST(CoefficientPage, TabKeyFollowsTheTabIndexes) {
     CoefficientPage ui;
-    ui.find(QStringLiteral("TabStrip1"))->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (ui.focused() == QStringLiteral("TabStrip1"))
-            break;
-        if (!ui.focused().contains(QStringLiteral("Op")))
-            visited << ui.focused();
-    }
+    QStringList visited = ui.tabRound();
+    visited.removeIf([](const QString& name) { return name.contains(QStringLiteral("Op")); });
     const QStringList expected = {"Pic1Frm1Tex1", "Pic1Frm1Tex2", "Pic1Frm1Com1", "Pic1Frm1Com2",
                                   "Pic1Frm1Tex3", "Pic1Frm2Tex1", "Pic1Frm2Tex2", "Pic1Frm2Com1",
                                   "Pic1Frm2Com2", "Pic1Frm2Tex3", "Pic1Frm1Com3", "Pic1Frm2Com3",

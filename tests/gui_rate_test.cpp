@@ -70,12 +70,6 @@ void expectMessage(const std::vector<Press>& presses, bool unequalPanel = false)
     }
 }
 
-// The field that takes the focus once the window is active again after a modal box.
-QString focusedField(WindowDriver& ui) {
-    QWidget* focus = ui.window().focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
 QStringList prompts(int count) {
     QStringList texts;
     for (int i = 1; i <= count; ++i)
@@ -182,19 +176,6 @@ TEST(RatePage, StartsWithTheEqualPanelAndOnePeriodListed) {
     EXPECT_EQ(list->currentText(), QStringLiteral("1"));
 }
 
-// The Tab key from the tab strip, over the page, back to the tab strip.
-QStringList focusRound(WindowDriver& ui) {
-    ui.find(QStringLiteral("TabStrip1"))->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (ui.focused() == QStringLiteral("TabStrip1"))
-            break;
-        visited << ui.focused();
-    }
-    return visited;
-}
-
 TEST(RatePage, TabKeyFollowsTheTabIndexes) {
     WindowDriver ui;
     ui.chooseTab(kRatePage);
@@ -204,14 +185,14 @@ TEST(RatePage, TabKeyFollowsTheTabIndexes) {
     const QStringList equal{"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1Tex3",
                             "Pic2Frm3Pic1Tex4", "Pic2Frm3Pic1Com2", "Pic2Frm3Pic1Com3",
                             "Pic2Frm3Pic1Tex5", "Pic2Frm3Pic1Com1"};
-    EXPECT_EQ(focusRound(ui), frames + equal);
+    EXPECT_EQ(ui.tabRound(), frames + equal);
     ui.click(QStringLiteral("Pic2frm3Op2"));
     QStringList unequal = frames;
     unequal.back() = QStringLiteral("Pic2frm3Op2");
     const QStringList panel{"Pic2Frm3Pic2Combo1", "Pic2Frm3Pic2Tex2", "Pic2Frm3Pic2Tex1",
                             "Pic2Frm3Pic2Com1",   "Pic2Frm3Pic2Com2", "Pic2Frm3Pic2Tex3",
                             "Pic2Frm3Pic2Com3"};
-    EXPECT_EQ(focusRound(ui), unequal + panel);
+    EXPECT_EQ(ui.tabRound(), unequal + panel);
 }
 
 // ---- Nominal and effective rates -------------------------------------------------------
@@ -309,7 +290,7 @@ TEST(RateConversionFrame, ARejectedPressClearsAllThreeFields) {
         EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
         for (const char* field : {"Pic2Frm1Tex1", "Pic2Frm1Tex2", "Pic2Frm1Tex3"})
             EXPECT_EQ(ui.text(QString::fromLatin1(field)), QString()) << field;
-        EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm1Tex1"));
+        EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm1Tex1"));
     }
 }
 
@@ -377,7 +358,7 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
         EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
         for (const QString& field : fields)
             EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-        EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm2Tex1"));
+        EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm2Tex1"));
     }
     WindowDriver ui;
     ui.chooseTab(kRatePage);
@@ -386,7 +367,7 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
     EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm2Com2")).empty());
     for (const QString& field : fields)
         EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-    EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm2Tex1"));
+    EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm2Tex1"));
 }
 
 TEST(SingleSumRateFrame, SaysWhyARateHasNoValue) {
@@ -476,7 +457,7 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
         EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
         for (const QString& field : fields)
             EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-        EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic1Tex1"));
+        EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic1Tex1"));
     }
     WindowDriver ui;
     ui.chooseTab(kRatePage);
@@ -485,7 +466,7 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
     EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic1Com3")).empty());
     for (const QString& field : fields)
         EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-    EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic1Tex1"));
+    EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic1Tex1"));
 }
 
 TEST(EqualSeriesPanel, SaysWhyThereIsNoRate) {
@@ -652,7 +633,7 @@ TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
             EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));
             EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
                       QStringLiteral("1"));
-            EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic2Tex1"));
+            EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic2Tex1"));
         }
     }
     WindowDriver ui;
@@ -668,7 +649,7 @@ TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
     EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));
     EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
               QStringLiteral("1"));
-    EXPECT_EQ(focusedField(ui), QStringLiteral("Pic2Frm3Pic2Tex1"));
+    EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic2Tex1"));
 }
 
 } // namespace

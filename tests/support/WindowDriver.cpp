@@ -61,3 +61,15 @@ QString WindowDriver::focused() const {
     QWidget* focus = window_->focusWidget();
     return focus ? focus->objectName() : QString();
 }
+
+QStringList WindowDriver::tabRound() {
+    find(QStringLiteral("TabStrip1"))->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 100; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focused() == QStringLiteral("TabStrip1"))
+            break;
+        visited << focused();
+    }
+    return visited;
+}

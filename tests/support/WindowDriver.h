@@ -38,6 +38,8 @@ class WindowDriver {
                                std::vector<std::optional<QString>> answers = {});
     // The object name of the control that has the keyboard focus.
     QString focused() const;
+    // The controls the Tab key visits from the tab strip until it is back there.
+    QStringList tabRound();
 
   private:
     std::unique_ptr<MainWindow> window_;
