@@ -70,6 +70,13 @@ void expectMessage(const std::vector<Press>& presses, bool unequalPanel = false)
     }
 }
 
+// After a reset: every one of the fields empty, and the focus in the first of the group.
+void expectClearedAndFocused(WindowDriver& ui, const QStringList& fields, const char* focus) {
+    for (const QString& field : fields)
+        EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
+    EXPECT_EQ(ui.focused(), QString::fromLatin1(focus));
+}
+
 QStringList prompts(int count) {
     QStringList texts;
     for (int i = 1; i <= count; ++i)
@@ -356,18 +363,14 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
         const auto boxes = ui.click(QStringLiteral("Pic2Frm2Com1"));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
-        for (const QString& field : fields)
-            EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-        EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm2Tex1"));
+        expectClearedAndFocused(ui, fields, "Pic2Frm2Tex1");
     }
     WindowDriver ui;
     ui.chooseTab(kRatePage);
     for (const QString& field : fields)
         ui.type(field, QStringLiteral("5"));
     EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm2Com2")).empty());
-    for (const QString& field : fields)
-        EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-    EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm2Tex1"));
+    expectClearedAndFocused(ui, fields, "Pic2Frm2Tex1");
 }
 
 TEST(SingleSumRateFrame, SaysWhyARateHasNoValue) {
@@ -455,18 +458,14 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
         const auto boxes = ui.click(QString::fromLatin1(r.button));
         ASSERT_EQ(boxes.size(), 1u) << r.amount << " " << r.periods << " " << r.target;
         EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
-        for (const QString& field : fields)
-            EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-        EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic1Tex1"));
+        expectClearedAndFocused(ui, fields, "Pic2Frm3Pic1Tex1");
     }
     WindowDriver ui;
     ui.chooseTab(kRatePage);
     for (const QString& field : fields)
         ui.type(field, QStringLiteral("5"));
     EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic1Com3")).empty());
-    for (const QString& field : fields)
-        EXPECT_EQ(ui.text(field), QString()) << field.toStdString();
-    EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic1Tex1"));
+    expectClearedAndFocused(ui, fields, "Pic2Frm3Pic1Tex1");
 }
 
 TEST(EqualSeriesPanel, SaysWhyThereIsNoRate) {
