@@ -3,7 +3,7 @@
 // ("x_literal"), measured in the same run.
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
-#include "tests/reference/LiteralSeries.h"
+#include "calc/reference/LiteralSeries.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -40,27 +40,27 @@ std::vector<Case> cases() {
     const std::vector<float> amounts = unequalAmounts();
     return {
         {"EqualFromPresent/n=32766/unmet",
-         [] { return literal::EqualSeriesRateFromPresent(100.0f, 32766, 0.5f); },
-         [] { return EqualSeriesRateFromPresent(100.0f, 32766, 0.5f); }},
+         [] { return literal::EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f); },
+         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f); }},
         {"EqualFromPresent/n=32766/met_near_1pct",
-         [] { return literal::EqualSeriesRateFromPresent(100.0f, 32766, 9000.0f); },
-         [] { return EqualSeriesRateFromPresent(100.0f, 32766, 9000.0f); }},
+         [] { return literal::EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f); },
+         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f); }},
         {"EqualFromPresent/n=360/unmet",
-         [] { return literal::EqualSeriesRateFromPresent(100.0f, 360, 0.5f); },
-         [] { return EqualSeriesRateFromPresent(100.0f, 360, 0.5f); }},
+         [] { return literal::EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f); },
+         [] { return EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f); }},
         {"EqualFromFuture/n=32766",
-         [] { return literal::EqualSeriesRateFromFuture(100.0f, 32766, 1e7f); },
-         [] { return EqualSeriesRateFromFuture(100.0f, 32766, 1e7f); }},
+         [] { return literal::EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f); },
+         [] { return EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f); }},
         {"UnequalFromPresent/n=20/unmet",
          [amounts] {
              return literal::StepSearch(1, 0.5f, StopTest::AtMost, [&](std::int16_t k) {
-                 return UnequalSeriesPresentSum(amounts, k);
+                 return UnequalSeriesPresentValueAt(k, amounts);
              });
          },
-         [amounts] { return UnequalSeriesRateFromPresent(amounts, 0.5f); }},
+         [amounts] { return UnequalSeriesRateFromPresentValue(amounts, 0.5f); }},
         {"PeriodsFromPresent/10000_steps",
-         [] { return literal::SeriesPeriodsFromPresentValue(1000.0, 10.0, 100.0); },
-         [] { return SeriesPeriodsFromPresentValue(1000.0, 10.0, 100.0); }},
+         [] { return literal::SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0); },
+         [] { return SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0); }},
     };
 }
 

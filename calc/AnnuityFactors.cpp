@@ -1,5 +1,6 @@
 #include "calc/AnnuityFactors.h"
 
+#include "calc/Percent.h"
 #include "calc/RealPower.h"
 
 #include <cmath>
@@ -8,10 +9,6 @@
 namespace calc {
 
 namespace {
-
-double Fraction(float ratePercent) {
-    return static_cast<double>(ratePercent) / 100.0;
-}
 
 // Whether every power of 1 + i the formula takes has a real value, and the division by i
 // has a divisor.
@@ -27,7 +24,7 @@ bool InDomain(double i, std::initializer_list<double> exponents) {
 } // namespace
 
 Outcome OrdinaryAnnuityFutureFactor(float ratePercent, float periods) {
-    const double i = Fraction(ratePercent);
+    const double i = FractionInDouble(ratePercent);
     const double n = periods;
     if (!InDomain(i, {n}))
         return Reason::InputOutOfRange;
@@ -35,7 +32,7 @@ Outcome OrdinaryAnnuityFutureFactor(float ratePercent, float periods) {
 }
 
 Outcome AnnuityDueFutureFactor(float ratePercent, float periods) {
-    const double i = Fraction(ratePercent);
+    const double i = FractionInDouble(ratePercent);
     const double n = periods;
     if (!InDomain(i, {n + 1.0}))
         return Reason::InputOutOfRange;
@@ -43,7 +40,7 @@ Outcome AnnuityDueFutureFactor(float ratePercent, float periods) {
 }
 
 Outcome OrdinaryAnnuityPresentFactor(float ratePercent, float periods) {
-    const double i = Fraction(ratePercent);
+    const double i = FractionInDouble(ratePercent);
     const double n = periods;
     if (!InDomain(i, {-n}))
         return Reason::InputOutOfRange;
@@ -51,7 +48,7 @@ Outcome OrdinaryAnnuityPresentFactor(float ratePercent, float periods) {
 }
 
 Outcome AnnuityDuePresentFactor(float ratePercent, float periods) {
-    const double i = Fraction(ratePercent);
+    const double i = FractionInDouble(ratePercent);
     const double n = periods;
     if (!InDomain(i, {-n + 1.0}))
         return Reason::InputOutOfRange;
@@ -65,7 +62,7 @@ Outcome PerpetuityPresentFactor(float ratePercent) {
 }
 
 Outcome DeferredAnnuityPresentFactor(float ratePercent, float periods, float deferredPeriods) {
-    const double i = Fraction(ratePercent);
+    const double i = FractionInDouble(ratePercent);
     const double n = periods, m = deferredPeriods;
     if (!InDomain(i, {-n, -m}))
         return Reason::InputOutOfRange;

@@ -1,6 +1,7 @@
 #include "calc/SeriesPeriods.h"
 
 #include "calc/Compounding.h"
+#include "calc/Percent.h"
 #include "calc/StepSearch.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ class SeriesSum {
     float sum_ = 0.0f;
 };
 
-Outcome SearchPeriods(Series series, double value, double ratePercent, double amount) {
+Outcome SearchPeriods(Series series, double ratePercent, double amount, double value) {
     if (amount == 0.0)
         return Reason::InputOutOfRange;
     const double quotient = value / amount;
@@ -56,7 +57,7 @@ Outcome SearchPeriods(Series series, double value, double ratePercent, double am
     const float heldRate = static_cast<float>(ratePercent);
     if (!std::isfinite(target) || !std::isfinite(heldRate))
         return Reason::InputOutOfRange;
-    const float rate = static_cast<float>(static_cast<double>(heldRate) / 100.0);
+    const float rate = FractionInSingle(heldRate);
     // Discounting at −100 % raises 0 to a negative power.
     if (series == Series::Present && 1.0 + static_cast<double>(rate) == 0.0)
         return Reason::InputOutOfRange;
@@ -67,12 +68,12 @@ Outcome SearchPeriods(Series series, double value, double ratePercent, double am
 
 } // namespace
 
-Outcome SeriesPeriodsFromFutureValue(double futureValue, double ratePercent, double amount) {
-    return SearchPeriods(Series::Future, futureValue, ratePercent, amount);
+Outcome SeriesPeriodsFromFutureValue(double ratePercent, double amount, double futureValue) {
+    return SearchPeriods(Series::Future, ratePercent, amount, futureValue);
 }
 
-Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent, double amount) {
-    return SearchPeriods(Series::Present, presentValue, ratePercent, amount);
+Outcome SeriesPeriodsFromPresentValue(double ratePercent, double amount, double presentValue) {
+    return SearchPeriods(Series::Present, ratePercent, amount, presentValue);
 }
 
 } // namespace calc

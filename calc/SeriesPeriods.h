@@ -12,11 +12,11 @@ namespace calc {
 //
 // A negative target is met by no number of periods, since the sums of positive terms
 // never fall below 0; it is reported as no result rather than read off the first line.
-Outcome SeriesPeriodsFromFutureValue(double futureValue, double ratePercent, double amount);
+Outcome SeriesPeriodsFromFutureValue(double ratePercent, double amount, double futureValue);
 
 // As SeriesPeriodsFromFutureValue for the present value of k payments: the sums of
 // (1 + a)^(−j), j = 1 … k, against T = presentValue / amount. A rate of −100 % has no
 // present value (zero to a negative power) and is an input out of range.
-Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent, double amount);
+Outcome SeriesPeriodsFromPresentValue(double ratePercent, double amount, double presentValue);
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/SeriesRate.h"
 
 #include "calc/Compounding.h"
+#include "calc/Percent.h"
 #include "calc/RunningSum.h"
 #include "calc/StepSearch.h"
 
@@ -12,13 +13,11 @@ namespace calc {
 namespace {
 
 // Step k stands for k percent per period, passed on as a single-precision fraction.
-float rateOfStep(std::int16_t step) {
-    return static_cast<float>(step / 100.0);
+float RateOfStep(std::int16_t step) {
+    return FractionInSingle(static_cast<float>(step));
 }
 
-constexpr std::int16_t kUnreachableCount = 32767;
-
-bool allAtMostZero(const std::vector<float>& amounts) {
+bool AllAtMostZero(const std::vector<float>& amounts) {
     return std::all_of(amounts.begin(), amounts.end(), [](float a) { return a <= 0.0f; });
 }
 
@@ -27,22 +26,22 @@ bool allAtMostZero(const std::vector<float>& amounts) {
 // Every term of an equal series carries the amount's sign, so the running sum may end
 // early where it can no longer change (see SumOfTerms): discounted terms shrink at
 // positive rates, compounded ones at negative rates.
-float EqualSeriesPresentSum(float amount, std::int16_t periods, std::int16_t step) {
-    const float rate = rateOfStep(step);
+float EqualSeriesPresentValueAt(std::int16_t step, std::int16_t periods, float amount) {
+    const float rate = RateOfStep(step);
     return SumOfTerms(
         periods, [&](int j) { return PresentValue(rate, static_cast<float>(j), amount); },
         rate >= 0.0f);
 }
 
-float EqualSeriesFutureSum(float amount, std::int16_t periods, std::int16_t step) {
-    const float rate = rateOfStep(step);
+float EqualSeriesFutureValueAt(std::int16_t step, std::int16_t periods, float amount) {
+    const float rate = RateOfStep(step);
     return SumOfTerms(
         periods, [&](int j) { return FutureValue(rate, static_cast<float>(j), amount); },
         rate <= 0.0f);
 }
 
-float UnequalSeriesPresentSum(const std::vector<float>& amounts, std::int16_t step) {
-    const float rate = rateOfStep(step);
+float UnequalSeriesPresentValueAt(std::int16_t step, const std::vector<float>& amounts) {
+    const float rate = RateOfStep(step);
     const auto n = static_cast<std::int16_t>(amounts.size());
     float sum = 0.0f;
     for (std::int16_t j = 1; j <= n; ++j)
@@ -50,8 +49,8 @@ float UnequalSeriesPresentSum(const std::vector<float>& amounts, std::int16_t st
     return sum;
 }
 
-float UnequalSeriesFutureSum(const std::vector<float>& amounts, std::int16_t step) {
-    const float rate = rateOfStep(step);
+float UnequalSeriesFutureValueAt(std::int16_t step, const std::vector<float>& amounts) {
+    const float rate = RateOfStep(step);
     const auto n = static_cast<std::int16_t>(amounts.size());
     float sum = 0.0f;
     for (std::int16_t j = 1; j <= n; ++j) {
@@ -62,40 +61,41 @@ float UnequalSeriesFutureSum(const std::vector<float>& amounts, std::int16_t ste
     return sum;
 }
 
-Outcome EqualSeriesRateFromPresent(float amount, std::int16_t periods, float present) {
+Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue) {
     if (periods == kUnreachableCount)
         return Reason::InputOutOfRange;
-    if (amount < 0.0f && present < 0.0f) {
+    if (amount < 0.0f && presentValue < 0.0f) {
         amount = -amount;
-        present = -present;
+        presentValue = -presentValue;
     }
-    return StepSearch(1, present, StopTest::AtMost,
-                      [&](std::int16_t k) { return EqualSeriesPresentSum(amount, periods, k); });
+    return StepSearch(1, presentValue, StopTest::AtMost, [&](std::int16_t k) {
+        return EqualSeriesPresentValueAt(k, periods, amount);
+    });
 }
 
-Outcome EqualSeriesRateFromFuture(float amount, std::int16_t periods, float future) {
+Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue) {
     if (periods == kUnreachableCount)
         return Reason::InputOutOfRange;
-    if (amount < 0.0f && future < 0.0f) {
+    if (amount < 0.0f && futureValue < 0.0f) {
         amount = -amount;
-        future = -future;
+        futureValue = -futureValue;
     }
-    return StepSearch(0, future, StopTest::AtLeast,
-                      [&](std::int16_t k) { return EqualSeriesFutureSum(amount, periods, k); });
+    return StepSearch(0, futureValue, StopTest::AtLeast,
+                      [&](std::int16_t k) { return EqualSeriesFutureValueAt(k, periods, amount); });
 }
 
-Outcome UnequalSeriesRateFromPresent(const std::vector<float>& amounts, float present) {
-    if (allAtMostZero(amounts))
+Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue) {
+    if (AllAtMostZero(amounts))
         return Reason::NoResultInRange;
-    return StepSearch(1, present, StopTest::AtMost,
-                      [&](std::int16_t k) { return UnequalSeriesPresentSum(amounts, k); });
+    return StepSearch(1, presentValue, StopTest::AtMost,
+                      [&](std::int16_t k) { return UnequalSeriesPresentValueAt(k, amounts); });
 }
 
-Outcome UnequalSeriesRateFromFuture(const std::vector<float>& amounts, float future) {
-    if (allAtMostZero(amounts))
+Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue) {
+    if (AllAtMostZero(amounts))
         return Reason::NoResultInRange;
-    return StepSearch(1, future, StopTest::AtLeast,
-                      [&](std::int16_t k) { return UnequalSeriesFutureSum(amounts, k); });
+    return StepSearch(1, futureValue, StopTest::AtLeast,
+                      [&](std::int16_t k) { return UnequalSeriesFutureValueAt(k, amounts); });
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/SingleSumFactors.h"
 
 #include "calc/Compounding.h"
+#include "calc/Percent.h"
 #include "calc/RealPower.h"
 
 namespace calc {
@@ -10,11 +11,6 @@ namespace {
 // 1 + r × n / 100, evaluated in this order in double precision.
 double SimpleGrowth(float ratePercent, float periods) {
     return static_cast<double>(ratePercent) * periods / 100.0 + 1.0;
-}
-
-// The rate as the single-precision fraction that the compounding functions take.
-float Fraction(float ratePercent) {
-    return static_cast<float>(ratePercent / 100.0);
 }
 
 // A power of 1 + rate that FutureValue or PresentValue rounded to single precision. Only a
@@ -30,7 +26,7 @@ Outcome CompoundResult(double base, float factor) {
 Outcome SingleSumFutureFactor(Interest interest, float ratePercent, float periods) {
     if (interest == Interest::Simple)
         return SingleResult(SimpleGrowth(ratePercent, periods));
-    const float rate = Fraction(ratePercent);
+    const float rate = FractionInSingle(ratePercent);
     const double base = 1.0 + rate;
     if (!HasRealPower(base, periods))
         return Reason::InputOutOfRange;
@@ -44,7 +40,7 @@ Outcome SingleSumPresentFactor(Interest interest, float ratePercent, float perio
             return Reason::InputOutOfRange;
         return SingleResult(1.0 / growth);
     }
-    const float rate = Fraction(ratePercent);
+    const float rate = FractionInSingle(ratePercent);
     const double base = 1.0 + rate;
     if (!HasRealPower(base, -static_cast<double>(periods)))
         return Reason::InputOutOfRange;

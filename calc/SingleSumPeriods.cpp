@@ -4,7 +4,7 @@
 
 namespace calc {
 
-Outcome SingleSumPeriods(float futureValue, float presentValue, float ratePercent) {
+Outcome SingleSumPeriods(float ratePercent, float presentValue, float futureValue) {
     const double base = 1.0 + static_cast<double>(ratePercent) / 100.0;
     if (presentValue <= 0.0f || base <= 0.0 || futureValue <= 0.0f)
         return Reason::InputOutOfRange;

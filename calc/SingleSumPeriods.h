@@ -8,6 +8,6 @@ namespace calc {
 // period, compounded: n = (ln FV − ln PV) / ln(1 + r/100), the logarithms in double
 // precision. A value or base that is not positive has no logarithm, and a rate so small
 // that 1 + r/100 is 1 leaves nothing to divide by: both are inputs out of range.
-Outcome SingleSumPeriods(float futureValue, float presentValue, float ratePercent);
+Outcome SingleSumPeriods(float ratePercent, float presentValue, float futureValue);
 
 } // namespace calc

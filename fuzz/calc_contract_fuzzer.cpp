@@ -121,10 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(SeriesPeriodsFromPresentValue(in.field(), in.field(), in.field()));
         break;
     case 16:
-        check(EqualSeriesRateFromPresent(in.held(), in.count(), in.held()));
+        check(EqualSeriesRateFromPresentValue(in.count(), in.held(), in.held()));
         break;
     case 17:
-        check(EqualSeriesRateFromFuture(in.held(), in.count(), in.held()));
+        check(EqualSeriesRateFromFutureValue(in.count(), in.held(), in.held()));
         break;
     case 18:
     case 19: {
@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (float& amount : amounts)
             amount = in.held();
         const float target = in.held();
-        check(in.byte() % 2 ? UnequalSeriesRateFromPresent(amounts, target)
-                            : UnequalSeriesRateFromFuture(amounts, target));
+        check(in.byte() % 2 ? UnequalSeriesRateFromPresentValue(amounts, target)
+                            : UnequalSeriesRateFromFutureValue(amounts, target));
         break;
     }
     }

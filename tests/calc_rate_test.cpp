@@ -64,18 +64,18 @@ TEST(SeriesSums, MatchTheQuotedIntermediateSums) {
         double expected;
         double tolerance;
     } cases[] = {
-        {"equal PV, step 7", calc::EqualSeriesPresentSum(100, 10, 7), 702.3582, 5e-4},
-        {"equal PV, step 8", calc::EqualSeriesPresentSum(100, 10, 8), 671.0082, 5e-4},
-        {"equal PV, step 10000", calc::EqualSeriesPresentSum(100, 1, 10000), 0.990, 5e-4},
-        {"equal FV, step 7", calc::EqualSeriesFutureSum(100, 10, 7), 1478.360, 5e-3},
-        {"equal FV, step 8", calc::EqualSeriesFutureSum(100, 10, 8), 1564.549, 5e-3},
-        {"equal FV, step -1", calc::EqualSeriesFutureSum(100, 10, -1), 946.6176, 5e-4},
-        {"unequal PV, step 1", calc::UnequalSeriesPresentSum(unequal, 1), 586.2461, 5e-4},
-        {"unequal PV, step 8", calc::UnequalSeriesPresentSum(unequal, 8), 502.2100, 5e-4},
-        {"unequal PV, step 9", calc::UnequalSeriesPresentSum(unequal, 9), 491.7341, 5e-4},
-        {"unequal FV, step 1", calc::UnequalSeriesFutureSum(unequal, 1), 610.0501, 5e-4},
-        {"unequal FV, step 9", calc::UnequalSeriesFutureSum(unequal, 9), 694.1229, 5e-4},
-        {"unequal FV, step 10", calc::UnequalSeriesFutureSum(unequal, 10), 705.1000, 5e-4},
+        {"equal PV, step 7", calc::EqualSeriesPresentValueAt(7, 10, 100), 702.3582, 5e-4},
+        {"equal PV, step 8", calc::EqualSeriesPresentValueAt(8, 10, 100), 671.0082, 5e-4},
+        {"equal PV, step 10000", calc::EqualSeriesPresentValueAt(10000, 1, 100), 0.990, 5e-4},
+        {"equal FV, step 7", calc::EqualSeriesFutureValueAt(7, 10, 100), 1478.360, 5e-3},
+        {"equal FV, step 8", calc::EqualSeriesFutureValueAt(8, 10, 100), 1564.549, 5e-3},
+        {"equal FV, step -1", calc::EqualSeriesFutureValueAt(-1, 10, 100), 946.6176, 5e-4},
+        {"unequal PV, step 1", calc::UnequalSeriesPresentValueAt(1, unequal), 586.2461, 5e-4},
+        {"unequal PV, step 8", calc::UnequalSeriesPresentValueAt(8, unequal), 502.2100, 5e-4},
+        {"unequal PV, step 9", calc::UnequalSeriesPresentValueAt(9, unequal), 491.7341, 5e-4},
+        {"unequal FV, step 1", calc::UnequalSeriesFutureValueAt(1, unequal), 610.0501, 5e-4},
+        {"unequal FV, step 9", calc::UnequalSeriesFutureValueAt(9, unequal), 694.1229, 5e-4},
+        {"unequal FV, step 10", calc::UnequalSeriesFutureValueAt(10, unequal), 705.1000, 5e-4},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.sum, c.expected, c.tolerance) << c.what;
@@ -85,16 +85,16 @@ TEST(SeriesSums, AddTermsInAscendingOrderInSinglePrecision) {
     // At step 0 every term is the amount itself: 1 + 2^-24 + 2^-24 rounds back to 1 at each
     // addition when summed from the first term, so order and precision both show.
     const std::vector<float> amounts{1.0f, 0x1p-24f, 0x1p-24f};
-    EXPECT_EQ(calc::UnequalSeriesPresentSum(amounts, 0), 1.0f);
+    EXPECT_EQ(calc::UnequalSeriesPresentValueAt(0, amounts), 1.0f);
     const std::vector<float> reversed{0x1p-24f, 0x1p-24f, 1.0f};
-    EXPECT_EQ(calc::UnequalSeriesPresentSum(reversed, 0), 1.0f + 0x1p-23f);
+    EXPECT_EQ(calc::UnequalSeriesPresentValueAt(0, reversed), 1.0f + 0x1p-23f);
 }
 
 TEST(SeriesSums, EmptyForANegativeCountAndInfiniteOnceASumOverflows) {
-    EXPECT_EQ(calc::EqualSeriesPresentSum(100, -5, 3), 0.0f);
-    EXPECT_EQ(calc::EqualSeriesFutureSum(100, -5, 3), 0.0f);
-    EXPECT_TRUE(std::isinf(calc::EqualSeriesFutureSum(1e30f, 30000, 100)));
-    EXPECT_TRUE(std::isinf(calc::EqualSeriesPresentSum(-3e38f, 3, 1)));
+    EXPECT_EQ(calc::EqualSeriesPresentValueAt(3, -5, 100), 0.0f);
+    EXPECT_EQ(calc::EqualSeriesFutureValueAt(3, -5, 100), 0.0f);
+    EXPECT_TRUE(std::isinf(calc::EqualSeriesFutureValueAt(100, 30000, 1e30f)));
+    EXPECT_TRUE(std::isinf(calc::EqualSeriesPresentValueAt(1, 3, -3e38f)));
 }
 
 // ---- Rate of a series ------------------------------------------------------------------
@@ -121,8 +121,8 @@ TEST(EqualSeriesRate, FindsTheRatesOfTheWorkedExamples) {
     };
     for (const auto& c : cases) {
         const Outcome outcome =
-            c.present != 0 ? calc::EqualSeriesRateFromPresent(c.amount, c.periods, c.present)
-                           : calc::EqualSeriesRateFromFuture(c.amount, c.periods, c.future);
+            c.present != 0 ? calc::EqualSeriesRateFromPresentValue(c.periods, c.amount, c.present)
+                           : calc::EqualSeriesRateFromFutureValue(c.periods, c.amount, c.future);
         ASSERT_TRUE(outcome.ok()) << c.amount << " " << c.present << " " << c.future;
         EXPECT_NEAR(outcome.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
             << c.amount << " " << c.present << " " << c.future;
@@ -131,17 +131,24 @@ TEST(EqualSeriesRate, FindsTheRatesOfTheWorkedExamples) {
 
 TEST(EqualSeriesRate, NamesWhyThereIsNoRate) {
     // No step reaches the target, and a negative count whose sums are all empty.
-    EXPECT_EQ(calc::EqualSeriesRateFromPresent(100, 1, 0.5f), Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromPresent(-100, -3, 50), Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromPresent(100, -3, -50), Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromFuture(-100, -3, 50), Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromFuture(100, -3, -50), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(1, 100, 0.5f),
+              Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(-3, -100, 50),
+              Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(-3, 100, -50),
+              Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(-3, -100, 50), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(-3, 100, -50), Outcome(Reason::NoResultInRange));
     // A term counter cannot step past 32767.
-    EXPECT_EQ(calc::EqualSeriesRateFromPresent(1, 32767, 1), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromFuture(1, 32767, 1), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(calc::kUnreachableCount, 1, 1),
+              Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(calc::kUnreachableCount, 1, 1),
+              Outcome(Reason::InputOutOfRange));
     // Sums that single precision cannot hold.
-    EXPECT_EQ(calc::EqualSeriesRateFromFuture(1, 30000, 1e38f), Outcome(Reason::ResultOutOfRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromPresent(3e38f, 3, 1), Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(30000, 1, 1e38f),
+              Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(3, 3e38f, 1),
+              Outcome(Reason::ResultOutOfRange));
 }
 
 TEST(UnequalSeriesRate, FindsTheRatesOfTheWorkedExamples) {
@@ -163,8 +170,8 @@ TEST(UnequalSeriesRate, FindsTheRatesOfTheWorkedExamples) {
     };
     for (const auto& c : cases) {
         const Outcome outcome = c.present != 0
-                                    ? calc::UnequalSeriesRateFromPresent(c.amounts, c.present)
-                                    : calc::UnequalSeriesRateFromFuture(c.amounts, c.future);
+                                    ? calc::UnequalSeriesRateFromPresentValue(c.amounts, c.present)
+                                    : calc::UnequalSeriesRateFromFutureValue(c.amounts, c.future);
         ASSERT_TRUE(outcome.ok()) << c.present << " " << c.future;
         EXPECT_NEAR(outcome.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
             << c.present << " " << c.future;
@@ -174,12 +181,13 @@ TEST(UnequalSeriesRate, FindsTheRatesOfTheWorkedExamples) {
 TEST(UnequalSeriesRate, AmountsNoneAboveZeroReachNoTarget) {
     for (const std::vector<float>& amounts :
          {std::vector<float>{-100, -200, -300}, std::vector<float>{0}, std::vector<float>{0, -5}}) {
-        EXPECT_EQ(calc::UnequalSeriesRateFromPresent(amounts, 500),
+        EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(amounts, 500),
                   Outcome(Reason::NoResultInRange));
-        EXPECT_EQ(calc::UnequalSeriesRateFromFuture(amounts, 500),
+        EXPECT_EQ(calc::UnequalSeriesRateFromFutureValue(amounts, 500),
                   Outcome(Reason::NoResultInRange));
     }
-    EXPECT_EQ(calc::UnequalSeriesRateFromPresent({100}, 0.5f), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue({100}, 0.5f),
+              Outcome(Reason::NoResultInRange));
 }
 
 // ---- Nominal and effective rates -------------------------------------------------------
@@ -234,7 +242,7 @@ TEST(SingleSumRate, FindsTheWorkedExamples) {
         {-100, -200, 10, 7.177346f}, {100, -200, -1, -150},
     };
     for (const auto& c : cases) {
-        const Outcome rate = calc::SingleSumRate(c.present, c.future, c.periods);
+        const Outcome rate = calc::SingleSumRate(c.periods, c.present, c.future);
         ASSERT_TRUE(rate.ok()) << c.present << " " << c.future << " " << c.periods;
         EXPECT_NEAR(rate.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
             << c.present << " " << c.future << " " << c.periods;
@@ -242,12 +250,12 @@ TEST(SingleSumRate, FindsTheWorkedExamples) {
 }
 
 TEST(SingleSumRate, ReportsPowersWithoutAValue) {
-    EXPECT_EQ(calc::SingleSumRate(100, -200, -2), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(100, -200, -0.3f), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(100, 0, -1), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(0, 100, 1), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(100, 200, 0), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(1e-30f, 1e30f, 0.1f), Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(-2, 100, -200), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(-0.3f, 100, -200), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(-1, 100, 0), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(1, 0, 100), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(0, 100, 200), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(0.1f, 1e-30f, 1e30f), Outcome(Reason::ResultOutOfRange));
 }
 
 } // namespace

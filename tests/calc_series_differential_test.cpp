@@ -1,7 +1,7 @@
 // The production series sums and searches against their literal evaluation: the same
 // float bits and the same outcome for every input drawn here.
 #include "calc/SeriesRate.h"
-#include "tests/reference/LiteralSeries.h"
+#include "calc/reference/LiteralSeries.h"
 
 #include <bit>
 #include <cmath>
@@ -67,13 +67,13 @@ TEST(SeriesDifferential, SumsMatchTheLiteralSumsBitForBit) {
         const std::int16_t n = draw.count();
         const auto step = static_cast<std::int16_t>(draw.chance(0.5) ? draw.integer(-1, 30)
                                                                      : draw.integer(-1, 10000));
-        const float present = calc::EqualSeriesPresentSum(amount, n, step);
-        const float future = calc::EqualSeriesFutureSum(amount, n, step);
+        const float present = calc::EqualSeriesPresentValueAt(step, n, amount);
+        const float future = calc::EqualSeriesFutureValueAt(step, n, amount);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(present),
-                  std::bit_cast<std::uint32_t>(literal::EqualSeriesPresentSum(amount, n, step)))
+                  std::bit_cast<std::uint32_t>(literal::EqualSeriesPresentValueAt(step, n, amount)))
             << "present A=" << amount << " n=" << n << " k=" << step;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(future),
-                  std::bit_cast<std::uint32_t>(literal::EqualSeriesFutureSum(amount, n, step)))
+                  std::bit_cast<std::uint32_t>(literal::EqualSeriesFutureValueAt(step, n, amount)))
             << "future A=" << amount << " n=" << n << " k=" << step;
     }
 }
@@ -90,19 +90,20 @@ TEST(SeriesDifferential, SearchesMatchTheLiteralSearches) {
         const double maxStep = n > 2000 ? 3 : n > 300 ? 12 : n > 30 ? 150 : 10000;
         const auto near = static_cast<std::int16_t>(
             std::floor(std::exp(draw.uniform(0.0, std::log(maxStep + 2.0)))) - 2);
-        float target = fromPresent ? literal::EqualSeriesPresentSum(amount, n, near)
-                                   : literal::EqualSeriesFutureSum(amount, n, near);
+        float target = fromPresent ? literal::EqualSeriesPresentValueAt(near, n, amount)
+                                   : literal::EqualSeriesFutureValueAt(near, n, amount);
         target *= static_cast<float>(draw.uniform(0.97, 1.03));
         if (n <= 30 && draw.chance(0.03))
             target = amount * static_cast<float>(std::pow(10.0, draw.uniform(-6, 6)));
         if (!std::isfinite(target) || target == 0.0f)
             continue;
         ++presses;
-        const calc::Outcome fast = fromPresent ? calc::EqualSeriesRateFromPresent(amount, n, target)
-                                               : calc::EqualSeriesRateFromFuture(amount, n, target);
+        const calc::Outcome fast = fromPresent
+                                       ? calc::EqualSeriesRateFromPresentValue(n, amount, target)
+                                       : calc::EqualSeriesRateFromFutureValue(n, amount, target);
         const calc::Outcome slow = fromPresent
-                                       ? literal::EqualSeriesRateFromPresent(amount, n, target)
-                                       : literal::EqualSeriesRateFromFuture(amount, n, target);
+                                       ? literal::EqualSeriesRateFromPresentValue(n, amount, target)
+                                       : literal::EqualSeriesRateFromFutureValue(n, amount, target);
         ASSERT_TRUE(sameBits(fast, slow))
             << (fromPresent ? "present" : "future") << " A=" << amount << " n=" << n
             << " T=" << target << ": " << describe(fast) << " vs " << describe(slow);
@@ -122,12 +123,12 @@ TEST(SeriesDifferential, WorstCasesMatchTheLiteralSearches) {
         {true, 1e-45f, 32766, 1e-45f},  {false, -100.0f, 32766, -1e6f},
     };
     for (const auto& c : cases) {
-        const calc::Outcome fast = c.fromPresent
-                                       ? calc::EqualSeriesRateFromPresent(c.amount, c.n, c.target)
-                                       : calc::EqualSeriesRateFromFuture(c.amount, c.n, c.target);
+        const calc::Outcome fast =
+            c.fromPresent ? calc::EqualSeriesRateFromPresentValue(c.n, c.amount, c.target)
+                          : calc::EqualSeriesRateFromFutureValue(c.n, c.amount, c.target);
         const calc::Outcome slow =
-            c.fromPresent ? literal::EqualSeriesRateFromPresent(c.amount, c.n, c.target)
-                          : literal::EqualSeriesRateFromFuture(c.amount, c.n, c.target);
+            c.fromPresent ? literal::EqualSeriesRateFromPresentValue(c.n, c.amount, c.target)
+                          : literal::EqualSeriesRateFromFutureValue(c.n, c.amount, c.target);
         EXPECT_TRUE(sameBits(fast, slow)) << "A=" << c.amount << " n=" << c.n << " T=" << c.target
                                           << ": " << describe(fast) << " vs " << describe(slow);
     }

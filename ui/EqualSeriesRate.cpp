@@ -55,7 +55,7 @@ void EqualSeriesRate::computeFromFuture() {
         !SignCheckPassed(PassesSignCheck(static_cast<double>(amount) * futureValue * periods), this,
                          [this] { reset(); }))
         return;
-    ShowOutcome(rate_, calc::EqualSeriesRateFromFuture(amount, periods, futureValue));
+    ShowOutcome(rate_, calc::EqualSeriesRateFromFutureValue(periods, amount, futureValue));
 }
 
 void EqualSeriesRate::computeFromPresent() {
@@ -67,5 +67,5 @@ void EqualSeriesRate::computeFromPresent() {
         !SignCheckPassed(PassesSignCheck(static_cast<double>(amount) * presentValue * periods),
                          this, [this] { reset(); }))
         return;
-    ShowOutcome(rate_, calc::EqualSeriesRateFromPresent(amount, periods, presentValue));
+    ShowOutcome(rate_, calc::EqualSeriesRateFromPresentValue(periods, amount, presentValue));
 }

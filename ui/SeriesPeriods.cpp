@@ -66,5 +66,5 @@ void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
     const double rate = reader.value(rate_);
     const double amount = reader.value(amount_);
     const double value = reader.value(valueField);
-    ShowOutcome(periods_, search(value, rate, amount));
+    ShowOutcome(periods_, search(rate, amount, value));
 }

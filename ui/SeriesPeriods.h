@@ -16,7 +16,7 @@ class SeriesPeriods : public QGroupBox {
     void reset();
 
   private:
-    using PeriodSearch = calc::Outcome (*)(double value, double ratePercent, double amount);
+    using PeriodSearch = calc::Outcome (*)(double ratePercent, double amount, double value);
 
     // Reads the rate, the amount and the given value as doubles, checks their product and
     // searches for the number of periods that reaches value / amount.

@@ -50,5 +50,5 @@ void SingleSumPeriods::compute() {
         !SignCheckPassed(PassesSignCheck(static_cast<double>(presentValue) * futureValue * rate),
                          this, [this] { reset(); }))
         return;
-    ShowOutcome(periods_, calc::SingleSumPeriods(futureValue, presentValue, rate));
+    ShowOutcome(periods_, calc::SingleSumPeriods(rate, presentValue, futureValue));
 }

@@ -50,5 +50,5 @@ void SingleSumRate::compute() {
         !SignCheckPassed(PassesSignCheck(static_cast<double>(presentValue) * futureValue * periods),
                          this, [this] { reset(); }))
         return;
-    ShowOutcome(rate_, calc::SingleSumRate(presentValue, futureValue, periods));
+    ShowOutcome(rate_, calc::SingleSumRate(periods, presentValue, futureValue));
 }

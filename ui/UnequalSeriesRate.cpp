@@ -90,7 +90,7 @@ void UnequalSeriesRate::computeFromFuture() {
     const std::vector<float> amounts = askAmounts(periods, reader);
     if (!InputsHeld(reader, rate_))
         return;
-    ShowOutcome(rate_, calc::UnequalSeriesRateFromFuture(amounts, futureValue));
+    ShowOutcome(rate_, calc::UnequalSeriesRateFromFutureValue(amounts, futureValue));
 }
 
 void UnequalSeriesRate::computeFromPresent() {
@@ -103,5 +103,5 @@ void UnequalSeriesRate::computeFromPresent() {
     const std::vector<float> amounts = askAmounts(periods, reader);
     if (!InputsHeld(reader, rate_))
         return;
-    ShowOutcome(rate_, calc::UnequalSeriesRateFromPresent(amounts, presentValue));
+    ShowOutcome(rate_, calc::UnequalSeriesRateFromPresentValue(amounts, presentValue));
 }

@@ -1,6 +1,8 @@
-#include "tests/reference/LiteralSeries.h"
+#include "calc/reference/LiteralSeries.h"
 
 #include "calc/Compounding.h"
+#include "calc/Percent.h"
+#include "calc/SeriesRate.h"
 
 #include <cmath>
 
@@ -8,22 +10,22 @@ namespace literal {
 
 namespace {
 
-float rateOfStep(std::int16_t step) {
-    return static_cast<float>(step / 100.0);
+float RateOfStep(std::int16_t step) {
+    return calc::FractionInSingle(static_cast<float>(step));
 }
 
 } // namespace
 
-float EqualSeriesPresentSum(float amount, std::int16_t periods, std::int16_t step) {
-    const float rate = rateOfStep(step);
+float EqualSeriesPresentValueAt(std::int16_t step, std::int16_t periods, float amount) {
+    const float rate = RateOfStep(step);
     float sum = 0.0f;
     for (int j = 1; j <= periods; ++j)
         sum += calc::PresentValue(rate, static_cast<float>(j), amount);
     return sum;
 }
 
-float EqualSeriesFutureSum(float amount, std::int16_t periods, std::int16_t step) {
-    const float rate = rateOfStep(step);
+float EqualSeriesFutureValueAt(std::int16_t step, std::int16_t periods, float amount) {
+    const float rate = RateOfStep(step);
     float sum = 0.0f;
     for (int j = 1; j <= periods; ++j)
         sum += calc::FutureValue(rate, static_cast<float>(j), amount);
@@ -55,32 +57,35 @@ calc::Outcome StepSearch(std::int16_t firstStep, float target, calc::StopTest te
                                       (static_cast<double>(value) - before));
 }
 
-calc::Outcome EqualSeriesRateFromPresent(float amount, std::int16_t periods, float present) {
-    if (periods == 32767)
+calc::Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount,
+                                              float presentValue) {
+    if (periods == calc::kUnreachableCount)
         return calc::Reason::InputOutOfRange;
-    if (amount < 0.0f && present < 0.0f) {
+    if (amount < 0.0f && presentValue < 0.0f) {
         amount = -amount;
-        present = -present;
+        presentValue = -presentValue;
     }
-    return StepSearch(1, present, calc::StopTest::AtMost,
-                      [&](std::int16_t k) { return EqualSeriesPresentSum(amount, periods, k); });
+    return StepSearch(1, presentValue, calc::StopTest::AtMost, [&](std::int16_t k) {
+        return EqualSeriesPresentValueAt(k, periods, amount);
+    });
 }
 
-calc::Outcome EqualSeriesRateFromFuture(float amount, std::int16_t periods, float future) {
-    if (periods == 32767)
+calc::Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount,
+                                             float futureValue) {
+    if (periods == calc::kUnreachableCount)
         return calc::Reason::InputOutOfRange;
-    if (amount < 0.0f && future < 0.0f) {
+    if (amount < 0.0f && futureValue < 0.0f) {
         amount = -amount;
-        future = -future;
+        futureValue = -futureValue;
     }
-    return StepSearch(0, future, calc::StopTest::AtLeast,
-                      [&](std::int16_t k) { return EqualSeriesFutureSum(amount, periods, k); });
+    return StepSearch(0, futureValue, calc::StopTest::AtLeast,
+                      [&](std::int16_t k) { return EqualSeriesFutureValueAt(k, periods, amount); });
 }
 
-calc::Outcome SeriesPeriodsFromPresentValue(double presentValue, double ratePercent,
-                                            double amount) {
+calc::Outcome SeriesPeriodsFromPresentValue(double ratePercent, double amount,
+                                            double presentValue) {
     const float target = static_cast<float>(presentValue / amount);
-    const float rate = static_cast<float>(static_cast<float>(ratePercent) / 100.0);
+    const float rate = calc::FractionInSingle(static_cast<float>(ratePercent));
     return StepSearch(1, target, calc::StopTest::AtLeast, [&](std::int16_t k) {
         float sum = 0.0f;
         for (int j = 1; j <= k; ++j)
