@@ -2,6 +2,7 @@
 
 #include "app/CoefficientPage.h"
 #include "app/Fonts.h"
+#include "app/PagePlacement.h"
 #include "app/PeriodPage.h"
 #include "app/RatePage.h"
 #include "app/TitlePage.h"
@@ -9,13 +10,11 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace {
 
-constexpr int kPageInView = 210;
-constexpr int kPageOutOfView = -20000;
-constexpr int kPageTop = 480;
 constexpr int kTabRowHeight = 360;
 
 } // namespace
@@ -30,22 +29,21 @@ MainWindow::MainWindow() {
     setFixedSize(Twips(6510), Twips(4695));
     setFont(SongFont(9));
 
-    // The tab strip: a row of tabs over a framed body, 120 twips in from the window's edge.
-    const QRect strip = TwipsRect(120, 120, 6255, 4455);
-    auto* body = new QFrame(this);
-    body->setObjectName(QStringLiteral("TabStrip1Body"));
-    body->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    body->setGeometry(strip.adjusted(0, Twips(kTabRowHeight) - 2, 0, 0));
-
+    // The tab strip is the whole tab control, 120 twips in from the window's edge: its row
+    // of tabs along the top, its framed body below. The pages lie in front of it.
     tabStrip_ = new QTabBar(this);
     tabStrip_->setObjectName(QStringLiteral("TabStrip1"));
-    tabStrip_->setFont(SongFont(9));
     tabStrip_->setExpanding(false);
     tabStrip_->setFocusPolicy(Qt::TabFocus);
     for (const char* caption : {"封   面", "常用系数", "求 利 率", "求 期 间"})
         tabStrip_->addTab(QString::fromUtf8(caption));
-    tabStrip_->setGeometry(strip.left(), strip.top(), strip.width(), Twips(kTabRowHeight));
+    tabStrip_->setGeometry(TwipsRect(120, 120, 6255, 4455));
     SetTabIndex(tabStrip_, 0);
+    auto* body = new QFrame(tabStrip_);
+    body->setObjectName(QStringLiteral("TabStrip1Body"));
+    body->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    body->setGeometry(tabStrip_->rect().adjusted(0, Twips(kTabRowHeight) - 2, 0, 0));
+    body->setFocusPolicy(Qt::NoFocus);
 
     pages_ = {new TitlePage(this), new CoefficientPage(this), new RatePage(this),
               new PeriodPage(this)};
@@ -53,9 +51,29 @@ MainWindow::MainWindow() {
         page->raise();
 
     ApplyFocusOrder(this);
+    // A click on another tab, a key or the start-up all change the current tab; a click on
+    // the tab already current changes nothing, so there is nothing to switch.
     connect(tabStrip_, &QTabBar::currentChanged, this, [this] { switchPages(); });
-    connect(tabStrip_, &QTabBar::tabBarClicked, this, [this] { switchPages(); });
+    addTabKeys();
     load();
+}
+
+// Ctrl+Tab and Ctrl+PageDown go to the next tab, Ctrl+Shift+Tab and Ctrl+PageUp to the one
+// before, wrapping round, from anywhere in the window: the same switching as a click.
+void MainWindow::addTabKeys() {
+    const auto step = [this](int by) {
+        const int count = tabStrip_->count();
+        tabStrip_->setCurrentIndex((tabStrip_->currentIndex() + by + count) % count);
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, by] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [step, by] { step(by); });
 }
 
 // The start-up choices, in order: the title page first, then each page's defaults.
@@ -73,7 +91,8 @@ void MainWindow::switchPages() {
     for (int i = 0; i < count; ++i) {
         Page* page = pages_[static_cast<std::size_t>(i)];
         const bool selected = tabStrip_->currentIndex() == i;
-        page->move(Twips(selected ? kPageInView : kPageOutOfView), Twips(kPageTop));
+        page->move(Twips(selected ? page_placement::kInView : page_placement::kOutOfView),
+                   Twips(page_placement::kTop));
         page->setEnabled(selected);
     }
 }

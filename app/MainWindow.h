@@ -13,6 +13,7 @@ class MainWindow : public QWidget {
 
   private:
     void load();
+    void addTabKeys();
     void switchPages();
 
     QTabBar* tabStrip_;

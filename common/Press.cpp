@@ -7,54 +7,64 @@
 #include <QLineEdit>
 #include <cmath>
 
-float FieldReader::held(const QString& text) {
+Press::Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset)
+    : group_(group), resultField_(resultField), reset_(std::move(reset)) {}
+
+float Press::held(const QString& text) {
     const auto held = HeldValue(ParseNumber(text));
     inRange_ = inRange_ && held.has_value();
     return held.value_or(0.0f);
 }
 
-float FieldReader::held(const QLineEdit* field) {
+float Press::held(const QLineEdit* field) {
     return held(field->text());
 }
 
-std::int16_t FieldReader::count(const QString& text) {
+std::int16_t Press::count(const QString& text) {
     const auto count = RoundToInteger(ParseNumber(text));
     inRange_ = inRange_ && count.has_value();
     return count.value_or(0);
 }
 
-std::int16_t FieldReader::count(const QLineEdit* field) {
+std::int16_t Press::count(const QLineEdit* field) {
     return count(field->text());
 }
 
-double FieldReader::value(const QLineEdit* field) {
+double Press::value(const QLineEdit* field) {
     const double value = ParseNumber(field->text());
     inRange_ = inRange_ && std::isfinite(value);
     return std::isfinite(value) ? value : 0.0;
 }
 
-bool InputsHeld(const FieldReader& reader, QLineEdit* resultField) {
-    if (reader.inRange())
+bool Press::goesOn(double signProduct) {
+    return goesOnIf(static_cast<float>(signProduct) > 0.0f);
+}
+
+bool Press::goesOnInDouble(double signProduct) {
+    return goesOnIf(signProduct > 0.0);
+}
+
+// Values out of range are reported before the sign check looks at them.
+bool Press::goesOnIf(bool signCheckPasses) {
+    if (!inRange_) {
+        show(calc::Reason::InputOutOfRange);
+        return false;
+    }
+    if (signCheckPasses)
         return true;
-    ShowOutcome(resultField, calc::Reason::InputOutOfRange);
+    ShowRetryMessage(group_->window());
+    reset_();
     return false;
 }
 
-bool SignCheckPassed(bool passes, QWidget* group, const std::function<void()>& reset) {
-    if (passes)
-        return true;
-    ShowRetryMessage(group->window());
-    reset();
-    return false;
-}
-
-void ShowOutcome(QLineEdit* resultField, const calc::Outcome& outcome, const QString& prefix) {
-    if (outcome.ok()) {
-        resultField->setText(prefix + NumberText(outcome.value()));
+void Press::show(const calc::Outcome& outcome, const QString& prefix) {
+    const calc::Outcome shown = inRange_ ? outcome : calc::Outcome(calc::Reason::InputOutOfRange);
+    if (shown.ok()) {
+        resultField_->setText(prefix + NumberText(shown.value()));
         return;
     }
-    ShowMessage(resultField->window(), ReasonText(outcome.reason()));
-    resultField->clear();
+    ShowMessage(resultField_->window(), ReasonText(shown.reason()));
+    resultField_->clear();
 }
 
 void ClearFields(std::initializer_list<QLineEdit*> fields) {

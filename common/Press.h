@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,34 +11,49 @@
 class QLineEdit;
 class QWidget;
 
-// Reads the values of one press. A value that cannot be held (beyond single precision,
-// a count outside 16 bits, a field beyond the double range) marks the press as out of
-// range; the handler then reports that instead of checking or computing.
-class FieldReader {
+// One press of a compute button, from the field texts to the result field: it reads the
+// values, ends the press with the right message when they cannot be used, and shows what
+// the computation gave. The computation records its working in working().
+class Press {
   public:
+    // group: the calculator group pressed; resultField: where its answer goes; reset: what
+    // the group does when the sign check fails.
+    Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset);
+
+    // The values of the press. A value that cannot be held (beyond single precision, a
+    // count outside 16 bits, a field beyond the double range) reads as 0 and marks the
+    // press as out of range.
     float held(const QString& text);
     float held(const QLineEdit* field);
     std::int16_t count(const QString& text);
     std::int16_t count(const QLineEdit* field);
-    double value(const QLineEdit* field); // the double field value itself
+    double value(const QLineEdit* field); // the field's value in double precision
 
-    bool inRange() const { return inRange_; }
+    // Whether the press goes on to compute. It ends, with a message, when a value read so
+    // far is out of range (the result field is cleared), or when the sign check fails: the
+    // product of the checked values, rounded to single precision, is not above 0 (the
+    // retry message, then the group's reset).
+    bool goesOn(double signProduct);
+    // As goesOn, with the product compared in double precision.
+    bool goesOnInDouble(double signProduct);
+
+    // Where the computation records how it reached its outcome.
+    calc::Working* working() { return &working_; }
+
+    // Ends the press: prefix + the number text of the value in the result field, or the
+    // message that says why there is none, after which the field is cleared. A value read
+    // out of range since goesOn was asked is reported as such instead.
+    void show(const calc::Outcome& outcome, const QString& prefix = {});
 
   private:
+    bool goesOnIf(bool signCheckPasses);
+
+    QWidget* group_;
+    QLineEdit* resultField_;
+    std::function<void()> reset_;
     bool inRange_ = true;
+    calc::Working working_;
 };
-
-// Ends a press whose inputs could not all be held: the out-of-range message, and the
-// result field cleared. Returns whether the press may go on.
-bool InputsHeld(const FieldReader& reader, QLineEdit* resultField);
-
-// Ends a press whose sign check failed: the retry message, then the group's reset.
-// Returns whether the press may go on.
-bool SignCheckPassed(bool passes, QWidget* group, const std::function<void()>& reset);
-
-// Writes the result of a press into its field: prefix + NumberText of the value, or, when
-// there is no value, the message that says why, after which the field is cleared.
-void ShowOutcome(QLineEdit* resultField, const calc::Outcome& outcome, const QString& prefix = {});
 
 // Clears the fields in the order given, as every reset does.
 void ClearFields(std::initializer_list<QLineEdit*> fields);

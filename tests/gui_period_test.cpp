@@ -115,7 +115,7 @@ TEST(PeriodPage, ControlsStandWhereTheyBelongWithTheirCaptions) {
         }
     }
     EXPECT_EQ(ui.find<QLineEdit>(QStringLiteral("Pic3Frm2Tex5"))->accessibleName(),
-              QStringLiteral("计算结果"));
+              QStringLiteral("期数 计算结果"));
 }
 
 TEST(PeriodPage, TabKeyFollowsTheTabIndexes) {

@@ -1,50 +1,49 @@
 #include "ui/AnnuityFactors.h"
 
 #include "calc/AnnuityFactors.h"
-#include "common/Controls.h"
+#include "common/ControlTable.h"
 #include "common/Press.h"
-#include "common/SignCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+constexpr ControlSpec kControls[] = {
+    Option("Pic1Frm2Op1", "普通年金", {120, 360, 1215, 255}, 22),
+    Option("Pic1Frm2Op2", "预付年金", {1200, 360, 1095, 255}, 23),
+    Option("Pic1Frm2Op3", "永续年金", {2280, 360, 1095, 255}, 24),
+    Option("Pic1Frm2Op4", "递延年金", {120, 600, 1095, 375}, 25),
+    Label("Pic1Frm2Lab3", "递延期数", {1320, 720, 855, 255}, "Pic1Frm2Tex4"),
+    Field("Pic1Frm2Tex4", {2160, 720, 1095, 270}, 28, unit::kPeriods),
+    Label("Pic1Frm2Lab1", "利率(%/期)", {120, 1080, 975, 255}, "Pic1Frm2Tex1"),
+    Field("Pic1Frm2Tex1", {1080, 1080, 855, 270}, 17, unit::kRate),
+    Label("Pic1Frm2Lab2", "期数", {360, 1440, 375, 255}, "Pic1Frm2Tex2"),
+    Field("Pic1Frm2Tex2", {1080, 1440, 855, 270}, 18, unit::kPeriods),
+    Result("Pic1Frm2Tex3", {2160, 1320, 1095, 270}, 21, "年金系数", true),
+    Button("Pic1Frm2Com1", "终值系数", {240, 1800, 975, 375}, 19),
+    Button("Pic1Frm2Com2", "现值系数", {1320, 1800, 975, 375}, 20),
+    Button("Pic1Frm2Com3", "重置", {2400, 1800, 855, 375}, 31),
+};
+
+} // namespace
+
 AnnuityFactors::AnnuityFactors(QWidget* page) : QGroupBox(page) {
-    setObjectName(QStringLiteral("Pic1Frm2"));
     setTitle(QStringLiteral("年金的终值和现值"));
-    setGeometry(TwipsRect(2520, 120, 3495, 2415));
-
-    ordinary_ = AddOption(this, "Pic1Frm2Op1", QStringLiteral("普通年金"),
-                          TwipsRect(120, 360, 1215, 255), 22);
-    due_ = AddOption(this, "Pic1Frm2Op2", QStringLiteral("预付年金"),
-                     TwipsRect(1200, 360, 1095, 255), 23);
-    perpetual_ = AddOption(this, "Pic1Frm2Op3", QStringLiteral("永续年金"),
-                           TwipsRect(2280, 360, 1095, 255), 24);
-    deferred_ = AddOption(this, "Pic1Frm2Op4", QStringLiteral("递延年金"),
-                          TwipsRect(120, 600, 1095, 375), 25);
-    deferredLabel_ =
-        AddLabel(this, "Pic1Frm2Lab3", QStringLiteral("递延期数"), TwipsRect(1320, 720, 855, 255));
-    deferredPeriods_ = AddTextField(this, "Pic1Frm2Tex4", TwipsRect(2160, 720, 1095, 270), 28);
-    auto* rateLabel = AddLabel(this, "Pic1Frm2Lab1", QStringLiteral("利率(%/期)"),
-                               TwipsRect(120, 1080, 975, 255));
-    rate_ = AddTextField(this, "Pic1Frm2Tex1", TwipsRect(1080, 1080, 855, 270), 17);
-    auto* periodsLabel =
-        AddLabel(this, "Pic1Frm2Lab2", QStringLiteral("期数"), TwipsRect(360, 1440, 375, 255));
-    periods_ = AddTextField(this, "Pic1Frm2Tex2", TwipsRect(1080, 1440, 855, 270), 18);
-    result_ =
-        AddTextField(this, "Pic1Frm2Tex3", TwipsRect(2160, 1320, 1095, 270), 21, Qt::AlignHCenter);
-    future_ = AddButton(this, "Pic1Frm2Com1", QStringLiteral("终值系数"),
-                        TwipsRect(240, 1800, 975, 375), 19);
-    auto* present = AddButton(this, "Pic1Frm2Com2", QStringLiteral("现值系数"),
-                              TwipsRect(1320, 1800, 975, 375), 20);
-    auto* resetButton = AddButton(this, "Pic1Frm2Com3", QStringLiteral("重置"),
-                                  TwipsRect(2400, 1800, 855, 375), 31);
-
-    deferredLabel_->setBuddy(deferredPeriods_);
-    rateLabel->setBuddy(rate_);
-    periodsLabel->setBuddy(periods_);
-    result_->setAccessibleName(QStringLiteral("计算结果"));
+    PlaceGroup(this, "Pic1Frm2", {2520, 120, 3495, 2415});
+    const GroupControls controls(this, kControls);
+    ordinary_ = controls.option("Pic1Frm2Op1");
+    due_ = controls.option("Pic1Frm2Op2");
+    perpetual_ = controls.option("Pic1Frm2Op3");
+    deferred_ = controls.option("Pic1Frm2Op4");
+    deferredLabel_ = controls.label("Pic1Frm2Lab3");
+    deferredPeriods_ = controls.field("Pic1Frm2Tex4");
+    rate_ = controls.field("Pic1Frm2Tex1");
+    periods_ = controls.field("Pic1Frm2Tex2");
+    result_ = controls.field("Pic1Frm2Tex3");
+    future_ = controls.button("Pic1Frm2Com1");
 
     // What each kind can use: the future-value button, the periods, the deferred periods.
     useOnSelection(ordinary_, {true, true, false});
@@ -53,8 +52,9 @@ AnnuityFactors::AnnuityFactors(QWidget* page) : QGroupBox(page) {
     useOnSelection(deferred_, {false, true, true});
 
     connect(future_, &QPushButton::clicked, this, [this] { showFutureFactor(); });
-    connect(present, &QPushButton::clicked, this, [this] { showPresentFactor(); });
-    connect(resetButton, &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button("Pic1Frm2Com2"), &QPushButton::clicked, this,
+            [this] { showPresentFactor(); });
+    connect(controls.button("Pic1Frm2Com3"), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 // Becoming selected, by the user or by code, sets the controls of that kind. Nothing is
@@ -80,47 +80,38 @@ void AnnuityFactors::reset() {
     rate_->setFocus();
 }
 
-bool AnnuityFactors::passesSignCheck(double product) {
-    return SignCheckPassed(PassesSignCheck(product), this, [this] { reset(); });
-}
-
-// The sign check on rate × periods comes before the kind is looked at.
+// The sign check on rate × periods comes before the kind is looked at. The button is
+// disabled for the kinds with no future value.
 void AnnuityFactors::showFutureFactor() {
-    FieldReader reader;
-    const float rate = reader.held(rate_);
-    const float periods = reader.held(periods_);
-    if (!InputsHeld(reader, result_))
-        return;
-    if (!passesSignCheck(static_cast<double>(rate) * periods))
+    Press press(this, result_, [this] { reset(); });
+    const float rate = press.held(rate_);
+    const float periods = press.held(periods_);
+    if (!press.goesOn(static_cast<double>(rate) * periods))
         return;
     if (ordinary_->isChecked())
-        ShowOutcome(result_, calc::OrdinaryAnnuityFutureFactor(rate, periods));
+        press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods));
     else if (due_->isChecked())
-        ShowOutcome(result_, calc::AnnuityDueFutureFactor(rate, periods));
-    // The button is disabled for the other kinds: nothing to write.
+        press.show(calc::AnnuityDueFutureFactor(rate, periods));
 }
 
 // Each kind checks its own values: rate × periods, the rate alone, or the deferred periods.
 void AnnuityFactors::showPresentFactor() {
-    FieldReader reader;
-    const float rate = reader.held(rate_);
-    const float periods = reader.held(periods_); // read even while its field is disabled
-    const float deferredPeriods = deferred_->isChecked() ? reader.held(deferredPeriods_) : 0.0f;
-    if (!InputsHeld(reader, result_))
-        return;
+    Press press(this, result_, [this] { reset(); });
+    const float rate = press.held(rate_);
+    const float periods = press.held(periods_); // read even while its field is disabled
+    const float deferredPeriods = deferred_->isChecked() ? press.held(deferredPeriods_) : 0.0f;
     const double ratePeriods = static_cast<double>(rate) * periods;
     if (ordinary_->isChecked()) {
-        if (passesSignCheck(ratePeriods))
-            ShowOutcome(result_, calc::OrdinaryAnnuityPresentFactor(rate, periods));
+        if (press.goesOn(ratePeriods))
+            press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods));
     } else if (due_->isChecked()) {
-        if (passesSignCheck(ratePeriods))
-            ShowOutcome(result_, calc::AnnuityDuePresentFactor(rate, periods));
+        if (press.goesOn(ratePeriods))
+            press.show(calc::AnnuityDuePresentFactor(rate, periods));
     } else if (perpetual_->isChecked()) {
-        if (passesSignCheck(rate))
-            ShowOutcome(result_, calc::PerpetuityPresentFactor(rate));
+        if (press.goesOn(rate))
+            press.show(calc::PerpetuityPresentFactor(rate));
     } else if (deferred_->isChecked()) {
-        if (passesSignCheck(deferredPeriods))
-            ShowOutcome(result_,
-                        calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods));
+        if (press.goesOn(deferredPeriods))
+            press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods));
     }
 }

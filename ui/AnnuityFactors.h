@@ -28,8 +28,6 @@ class AnnuityFactors : public QGroupBox {
     };
     void useOnSelection(QRadioButton* kind, Usable usable);
 
-    // A product that fails the sign check brings the retry message and the reset.
-    bool passesSignCheck(double product);
     void showFutureFactor();
     void showPresentFactor();
 

@@ -1,43 +1,44 @@
 #include "ui/ContinuousFactors.h"
 
 #include "calc/ContinuousFactors.h"
-#include "common/Controls.h"
+#include "common/ControlTable.h"
 #include "common/Press.h"
-#include "common/SignCheck.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// The rate is used as typed: 0.1 is 10 %, whatever its label says. The present-value
+// button stands above the future-value one, but comes after it in the focus order.
+constexpr ControlSpec kControls[] = {
+    Label("Pic1Frm3Lab1", "利率(%/期)", {240, 360, 1095, 255}, "Pic1Frm3Tex1"),
+    Field("Pic1Frm3Tex1", {1200, 360, 975, 270}, 34, "按输入值计算：输入 0.1 表示 10%"),
+    Label("Pic1Frm3Lab2", "期数", {480, 720, 375, 255}, "Pic1Frm3Tex2"),
+    Field("Pic1Frm3Tex2", {1200, 720, 975, 270}, 35, unit::kPeriods),
+    Button("Pic1Frm3Com2", "现值系数", {2640, 240, 975, 375}, 37),
+    Button("Pic1Frm3Com1", "终值系数", {2640, 720, 975, 375}, 36),
+    Result("Pic1Frm3Tex3", {3840, 600, 1335, 270}, 38, "连续复利系数", true),
+    Button("Pic1Frm3Com3", "重置", {5280, 480, 615, 495}, 39),
+};
+
+} // namespace
+
 ContinuousFactors::ContinuousFactors(QWidget* page) : QGroupBox(page) {
-    setObjectName(QStringLiteral("Pic1Frm3"));
     setTitle(QStringLiteral("连续复利的终值和现值"));
-    setGeometry(TwipsRect(0, 2640, 6015, 1215));
-
-    auto* rateLabel = AddLabel(this, "Pic1Frm3Lab1", QStringLiteral("利率(%/期)"),
-                               TwipsRect(240, 360, 1095, 255));
-    rate_ = AddTextField(this, "Pic1Frm3Tex1", TwipsRect(1200, 360, 975, 270), 34);
-    auto* periodsLabel =
-        AddLabel(this, "Pic1Frm3Lab2", QStringLiteral("期数"), TwipsRect(480, 720, 375, 255));
-    periods_ = AddTextField(this, "Pic1Frm3Tex2", TwipsRect(1200, 720, 975, 270), 35);
-    // The present-value button stands above the future-value one, but comes after it in
-    // the focus order.
-    auto* present = AddButton(this, "Pic1Frm3Com2", QStringLiteral("现值系数"),
-                              TwipsRect(2640, 240, 975, 375), 37);
-    auto* future = AddButton(this, "Pic1Frm3Com1", QStringLiteral("终值系数"),
-                             TwipsRect(2640, 720, 975, 375), 36);
-    result_ =
-        AddTextField(this, "Pic1Frm3Tex3", TwipsRect(3840, 600, 1335, 270), 38, Qt::AlignHCenter);
-    auto* resetButton =
-        AddButton(this, "Pic1Frm3Com3", QStringLiteral("重置"), TwipsRect(5280, 480, 615, 495), 39);
-
-    rateLabel->setBuddy(rate_);
-    periodsLabel->setBuddy(periods_);
-    result_->setAccessibleName(QStringLiteral("计算结果"));
-
-    connect(future, &QPushButton::clicked, this, [this] { showFactor(Factor::Future); });
-    connect(present, &QPushButton::clicked, this, [this] { showFactor(Factor::Present); });
-    connect(resetButton, &QPushButton::clicked, this, [this] { reset(); });
+    PlaceGroup(this, "Pic1Frm3", {0, 2640, 6015, 1215});
+    const GroupControls controls(this, kControls);
+    rate_ = controls.field("Pic1Frm3Tex1");
+    periods_ = controls.field("Pic1Frm3Tex2");
+    result_ = controls.field("Pic1Frm3Tex3");
+    // The field says how its rate is read, where the pointer rests too.
+    rate_->setToolTip(rate_->accessibleDescription());
+    connect(controls.button("Pic1Frm3Com1"), &QPushButton::clicked, this,
+            [this] { showFactor(calc::ContinuousFutureFactor); });
+    // The present-value factor is written behind a "0": "0 .3678795".
+    connect(controls.button("Pic1Frm3Com2"), &QPushButton::clicked, this,
+            [this] { showFactor(calc::ContinuousPresentFactor, QStringLiteral("0")); });
+    connect(controls.button("Pic1Frm3Com3"), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void ContinuousFactors::reset() {
@@ -45,16 +46,10 @@ void ContinuousFactors::reset() {
     rate_->setFocus();
 }
 
-void ContinuousFactors::showFactor(Factor factor) {
-    FieldReader reader;
-    const float rate = reader.held(rate_);
-    const float periods = reader.held(periods_);
-    if (!InputsHeld(reader, result_) ||
-        !SignCheckPassed(PassesSignCheck(static_cast<double>(rate) * periods), this,
-                         [this] { reset(); }))
-        return;
-    if (factor == Factor::Future)
-        ShowOutcome(result_, calc::ContinuousFutureFactor(rate, periods));
-    else // the present-value factor is written behind a "0": "0 .3678795"
-        ShowOutcome(result_, calc::ContinuousPresentFactor(rate, periods), QStringLiteral("0"));
+void ContinuousFactors::showFactor(Factor factor, const QString& prefix) {
+    Press press(this, result_, [this] { reset(); });
+    const float rate = press.held(rate_);
+    const float periods = press.held(periods_);
+    if (press.goesOn(static_cast<double>(rate) * periods))
+        press.show(factor(rate, periods), prefix);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Outcome.h"
+
 #include <QGroupBox>
 
 class QLineEdit;
@@ -13,8 +15,9 @@ class ContinuousFactors : public QGroupBox {
     void reset();
 
   private:
-    enum class Factor { Future, Present };
-    void showFactor(Factor factor);
+    using Factor = calc::Outcome (*)(float rate, float periods);
+    // Computes the factor and writes it behind prefix.
+    void showFactor(Factor factor, const QString& prefix = {});
 
     QLineEdit* rate_;
     QLineEdit* periods_;

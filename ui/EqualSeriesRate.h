@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calc/Outcome.h"
+
 #include <QWidget>
+#include <cstdint>
 
 class QLineEdit;
 
@@ -15,8 +18,9 @@ class EqualSeriesRate : public QWidget {
     void reset();
 
   private:
-    void computeFromFuture();
-    void computeFromPresent();
+    using RateSearch = calc::Outcome (*)(std::int16_t periods, float amount, float value);
+    // Searches the rate at which the amounts are worth the value in valueField.
+    void compute(QLineEdit* valueField, RateSearch search);
 
     QLineEdit* amount_;
     QLineEdit* periods_;

@@ -1,36 +1,39 @@
 #include "ui/RateConversion.h"
 
 #include "calc/RateConversion.h"
-#include "common/Controls.h"
+#include "common/ControlTable.h"
 #include "common/Press.h"
-#include "common/SignCheck.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// Each rate field takes the other's answer: there is no field for results alone.
+constexpr ControlSpec kControls[] = {
+    Field("Pic2Frm1Tex1", {1800, 360, 1215, 270}, 45, unit::kRate),
+    Label("Pic2Frm1Lab1", "名义利率(%/期)", {120, 360, 1335, 255}, "Pic2Frm1Tex1"),
+    Field("Pic2Frm1Tex2", {1800, 720, 1215, 270}, 46, "单位：%/年"),
+    Label("Pic2Frm1Lab2", "有效年利率(%/年)", {120, 720, 1455, 255}, "Pic2Frm1Tex2"),
+    Field("Pic2Frm1Tex3", {1800, 1080, 1215, 270}, 48, "单位：次/年"),
+    Label("Pic2Frm1Lab3", "每年复息次数", {120, 1080, 1215, 255}, "Pic2Frm1Tex3"),
+    Button("Pic2Frm1Com1", "计算名义利率", {120, 1440, 1335, 375}, 49),
+    Button("Pic2Frm1Com2", "计算有效年利率", {1560, 1440, 1575, 375}, 50),
+};
+
+} // namespace
+
 RateConversion::RateConversion(QWidget* page)
     : QGroupBox(QStringLiteral("名义利率和有效年利率"), page) {
-    setObjectName(QStringLiteral("Pic2Frm1"));
-    setGeometry(TwipsRect(0, 120, 3255, 1935));
-
-    nominal_ = AddTextField(this, "Pic2Frm1Tex1", TwipsRect(1800, 360, 1215, 270), 45);
-    AddLabel(this, "Pic2Frm1Lab1", QStringLiteral("名义利率(%/期)"), TwipsRect(120, 360, 1335, 255))
-        ->setBuddy(nominal_);
-    effective_ = AddTextField(this, "Pic2Frm1Tex2", TwipsRect(1800, 720, 1215, 270), 46);
-    AddLabel(this, "Pic2Frm1Lab2", QStringLiteral("有效年利率(%/年)"),
-             TwipsRect(120, 720, 1455, 255))
-        ->setBuddy(effective_);
-    periodsPerYear_ = AddTextField(this, "Pic2Frm1Tex3", TwipsRect(1800, 1080, 1215, 270), 48);
-    AddLabel(this, "Pic2Frm1Lab3", QStringLiteral("每年复息次数"), TwipsRect(120, 1080, 1215, 255))
-        ->setBuddy(periodsPerYear_);
-
-    auto* nominal = AddButton(this, "Pic2Frm1Com1", QStringLiteral("计算名义利率"),
-                              TwipsRect(120, 1440, 1335, 375), 49);
-    auto* effective = AddButton(this, "Pic2Frm1Com2", QStringLiteral("计算有效年利率"),
-                                TwipsRect(1560, 1440, 1575, 375), 50);
-    connect(nominal, &QPushButton::clicked, this, [this] { computeNominal(); });
-    connect(effective, &QPushButton::clicked, this, [this] { computeEffective(); });
+    PlaceGroup(this, "Pic2Frm1", {0, 120, 3255, 1935});
+    const GroupControls controls(this, kControls);
+    nominal_ = controls.field("Pic2Frm1Tex1");
+    effective_ = controls.field("Pic2Frm1Tex2");
+    periodsPerYear_ = controls.field("Pic2Frm1Tex3");
+    connect(controls.button("Pic2Frm1Com1"), &QPushButton::clicked, this,
+            [this] { convert(effective_, nominal_, calc::NominalRate); });
+    connect(controls.button("Pic2Frm1Com2"), &QPushButton::clicked, this,
+            [this] { convert(nominal_, effective_, calc::EffectiveAnnualRate); });
 }
 
 void RateConversion::clearAfterRejection() {
@@ -38,24 +41,10 @@ void RateConversion::clearAfterRejection() {
     nominal_->setFocus();
 }
 
-void RateConversion::computeNominal() {
-    FieldReader reader;
-    const float effective = reader.held(effective_);
-    const float periodsPerYear = reader.held(periodsPerYear_);
-    if (!InputsHeld(reader, nominal_) ||
-        !SignCheckPassed(PassesSignCheck(static_cast<double>(effective) * periodsPerYear), this,
-                         [this] { clearAfterRejection(); }))
-        return;
-    ShowOutcome(nominal_, calc::NominalRate(effective, periodsPerYear));
-}
-
-void RateConversion::computeEffective() {
-    FieldReader reader;
-    const float nominal = reader.held(nominal_);
-    const float periodsPerYear = reader.held(periodsPerYear_);
-    if (!InputsHeld(reader, effective_) ||
-        !SignCheckPassed(PassesSignCheck(static_cast<double>(nominal) * periodsPerYear), this,
-                         [this] { clearAfterRejection(); }))
-        return;
-    ShowOutcome(effective_, calc::EffectiveAnnualRate(nominal, periodsPerYear));
+void RateConversion::convert(QLineEdit* from, QLineEdit* to, Conversion conversion) {
+    Press press(this, to, [this] { clearAfterRejection(); });
+    const float rate = press.held(from);
+    const float periodsPerYear = press.held(periodsPerYear_);
+    if (press.goesOn(static_cast<double>(rate) * periodsPerYear))
+        press.show(conversion(rate, periodsPerYear));
 }

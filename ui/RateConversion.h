@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Outcome.h"
+
 #include <QGroupBox>
 
 class QLineEdit;
@@ -12,8 +14,9 @@ class RateConversion : public QGroupBox {
     explicit RateConversion(QWidget* page);
 
   private:
-    void computeNominal();
-    void computeEffective();
+    using Conversion = calc::Outcome (*)(float ratePercent, float periodsPerYear);
+    // Converts the rate in `from` and writes the other rate into `to`.
+    void convert(QLineEdit* from, QLineEdit* to, Conversion conversion);
     // The frame has no reset button; a rejected press clears all three fields itself.
     void clearAfterRejection();
 

@@ -1,46 +1,45 @@
 #include "ui/SeriesPeriods.h"
 
 #include "calc/SeriesPeriods.h"
-#include "common/Controls.h"
+#include "common/ControlTable.h"
 #include "common/Press.h"
-#include "common/SignCheck.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// The tab indexes run from the buttons up through the fields, bottom to top.
+constexpr ControlSpec kControls[] = {
+    Field("Pic3Frm2Tex1", {1320, 360, 855, 270}, 106, unit::kAmount),
+    Label("Pic3Frm2Lab1", "终  值", {360, 360, 735, 255}, "Pic3Frm2Tex1"),
+    Field("Pic3Frm2Tex2", {1320, 720, 855, 270}, 105, unit::kAmount),
+    Label("Pic3Frm2Lab2", "现  值", {360, 720, 735, 255}, "Pic3Frm2Tex2"),
+    Field("Pic3Frm2Tex3", {1320, 1080, 855, 270}, 104, unit::kRate),
+    Label("Pic3Frm2Lab3", "利率(%/期)", {240, 1080, 975, 255}, "Pic3Frm2Tex3"),
+    Field("Pic3Frm2Tex4", {1320, 1440, 855, 270}, 103, unit::kAmount),
+    Label("Pic3Frm2Lab4", "每期的金额", {240, 1440, 975, 255}, "Pic3Frm2Tex4"),
+    Result("Pic3Frm2Tex5", {2400, 1440, 855, 270}, 112, "期数", true),
+    Button("Pic3Frm2Com3", "重置", {2400, 720, 855, 375}, 101),
+    Button("Pic3Frm2Com1", "根据终值计算", {240, 1800, 1335, 375}, 102),
+    Button("Pic3Frm2Com2", "根据现值计算", {1680, 1800, 1335, 375}, 111),
+};
+
+} // namespace
+
 SeriesPeriods::SeriesPeriods(QWidget* page)
     : QGroupBox(QStringLiteral("系列等额收付款项的期间计算"), page) {
-    setObjectName(QStringLiteral("Pic3Frm2"));
-    setGeometry(TwipsRect(2640, 120, 3375, 2295));
-
-    // The tab indexes run from the buttons up through the fields, bottom to top.
-    futureValue_ = AddTextField(this, "Pic3Frm2Tex1", TwipsRect(1320, 360, 855, 270), 106);
-    AddLabel(this, "Pic3Frm2Lab1", QStringLiteral("终  值"), TwipsRect(360, 360, 735, 255))
-        ->setBuddy(futureValue_);
-    presentValue_ = AddTextField(this, "Pic3Frm2Tex2", TwipsRect(1320, 720, 855, 270), 105);
-    AddLabel(this, "Pic3Frm2Lab2", QStringLiteral("现  值"), TwipsRect(360, 720, 735, 255))
-        ->setBuddy(presentValue_);
-    rate_ = AddTextField(this, "Pic3Frm2Tex3", TwipsRect(1320, 1080, 855, 270), 104);
-    AddLabel(this, "Pic3Frm2Lab3", QStringLiteral("利率(%/期)"), TwipsRect(240, 1080, 975, 255))
-        ->setBuddy(rate_);
-    amount_ = AddTextField(this, "Pic3Frm2Tex4", TwipsRect(1320, 1440, 855, 270), 103);
-    AddLabel(this, "Pic3Frm2Lab4", QStringLiteral("每期的金额"), TwipsRect(240, 1440, 975, 255))
-        ->setBuddy(amount_);
-    periods_ =
-        AddTextField(this, "Pic3Frm2Tex5", TwipsRect(2400, 1440, 855, 270), 112, Qt::AlignHCenter);
-    periods_->setAccessibleName(QStringLiteral("计算结果"));
-
-    auto* reset = AddButton(this, "Pic3Frm2Com3", QStringLiteral("重置"),
-                            TwipsRect(2400, 720, 855, 375), 101);
-    auto* fromFuture = AddButton(this, "Pic3Frm2Com1", QStringLiteral("根据终值计算"),
-                                 TwipsRect(240, 1800, 1335, 375), 102);
-    auto* fromPresent = AddButton(this, "Pic3Frm2Com2", QStringLiteral("根据现值计算"),
-                                  TwipsRect(1680, 1800, 1335, 375), 111);
-    connect(reset, &QPushButton::clicked, this, [this] { this->reset(); });
-    connect(fromFuture, &QPushButton::clicked, this,
+    PlaceGroup(this, "Pic3Frm2", {2640, 120, 3375, 2295});
+    const GroupControls controls(this, kControls);
+    futureValue_ = controls.field("Pic3Frm2Tex1");
+    presentValue_ = controls.field("Pic3Frm2Tex2");
+    rate_ = controls.field("Pic3Frm2Tex3");
+    amount_ = controls.field("Pic3Frm2Tex4");
+    periods_ = controls.field("Pic3Frm2Tex5");
+    connect(controls.button("Pic3Frm2Com3"), &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button("Pic3Frm2Com1"), &QPushButton::clicked, this,
             [this] { compute(futureValue_, calc::SeriesPeriodsFromFutureValue); });
-    connect(fromPresent, &QPushButton::clicked, this,
+    connect(controls.button("Pic3Frm2Com2"), &QPushButton::clicked, this,
             [this] { compute(presentValue_, calc::SeriesPeriodsFromPresentValue); });
 }
 
@@ -50,21 +49,17 @@ void SeriesPeriods::reset() {
 }
 
 void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
+    Press press(this, periods_, [this] { reset(); });
     // The check multiplies the values as typed, in double precision: even three factors
     // of 1E-20 pass it.
-    FieldReader check;
-    const double checkedRate = check.value(rate_);
-    const double checkedAmount = check.value(amount_);
-    const double checkedValue = check.value(valueField);
-    if (!InputsHeld(check, periods_) ||
-        !SignCheckPassed(PassesSignCheckInDouble(checkedValue * checkedRate * checkedAmount), this,
-                         [this] { reset(); }))
+    const double checkedRate = press.value(rate_);
+    const double checkedAmount = press.value(amount_);
+    const double checkedValue = press.value(valueField);
+    if (!press.goesOnInDouble(checkedValue * checkedRate * checkedAmount))
         return;
-
     // The search takes its values from the fields again, as they stand now.
-    FieldReader reader;
-    const double rate = reader.value(rate_);
-    const double amount = reader.value(amount_);
-    const double value = reader.value(valueField);
-    ShowOutcome(periods_, search(rate, amount, value));
+    const double rate = press.value(rate_);
+    const double amount = press.value(amount_);
+    const double value = press.value(valueField);
+    press.show(search(rate, amount, value));
 }

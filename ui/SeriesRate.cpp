@@ -1,19 +1,25 @@
 #include "ui/SeriesRate.h"
 
-#include "common/Controls.h"
+#include "common/ControlTable.h"
 #include "ui/EqualSeriesRate.h"
 #include "ui/UnequalSeriesRate.h"
 
 #include <QRadioButton>
 
-SeriesRate::SeriesRate(QWidget* page) : QGroupBox(QStringLiteral("系列收付款项的折现率"), page) {
-    setObjectName(QStringLiteral("Pic2Frm3"));
-    setGeometry(TwipsRect(0, 2160, 6015, 1815));
+namespace {
 
-    equalOption_ =
-        AddOption(this, "Pic2frm3Op1", QStringLiteral("等额"), TwipsRect(120, 240, 735, 255), 63);
-    auto* unequalOption =
-        AddOption(this, "Pic2frm3Op2", QStringLiteral("非等额"), TwipsRect(840, 240, 855, 255), 64);
+constexpr ControlSpec kControls[] = {
+    Option("Pic2frm3Op1", "等额", {120, 240, 735, 255}, 63),
+    Option("Pic2frm3Op2", "非等额", {840, 240, 855, 255}, 64),
+};
+
+} // namespace
+
+SeriesRate::SeriesRate(QWidget* page) : QGroupBox(QStringLiteral("系列收付款项的折现率"), page) {
+    PlaceGroup(this, "Pic2Frm3", {0, 2160, 6015, 1815});
+    const GroupControls controls(this, kControls);
+    equalOption_ = controls.option("Pic2frm3Op1");
+    QRadioButton* unequalOption = controls.option("Pic2frm3Op2");
 
     // Both panels share one spot; neither shows until an option is chosen.
     equalAmounts_ = new EqualSeriesRate(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/SingleSumFactors.h"
+
 #include <QGroupBox>
 
 class QLineEdit;
@@ -17,8 +19,9 @@ class SingleSumFactors : public QGroupBox {
     void reset();
 
   private:
-    enum class Factor { Future, Present };
-    void showFactor(Factor factor);
+    using Factor = calc::Outcome (*)(calc::Interest interest, float ratePercent, float periods);
+    // Computes the factor and writes it behind prefix.
+    void showFactor(Factor factor, const QString& prefix = {});
 
     QRadioButton* simple_;
     QRadioButton* compound_;

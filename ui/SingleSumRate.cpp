@@ -1,39 +1,40 @@
 #include "ui/SingleSumRate.h"
 
 #include "calc/SingleSumRate.h"
-#include "common/Controls.h"
+#include "common/ControlTable.h"
 #include "common/Press.h"
-#include "common/SignCheck.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// The Tab key visits the fields from the bottom up.
+constexpr ControlSpec kControls[] = {
+    Field("Pic2Frm2Tex1", {960, 360, 735, 270}, 59, unit::kAmount),
+    Label("Pic2Frm2Lab1", "终 值", {240, 360, 495, 255}, "Pic2Frm2Tex1"),
+    Field("Pic2Frm2Tex2", {960, 720, 735, 270}, 58, unit::kAmount),
+    Label("Pic2Frm2Lab2", "现 值", {240, 720, 495, 255}, "Pic2Frm2Tex2"),
+    Field("Pic2Frm2Tex3", {960, 1080, 735, 270}, 57, unit::kPeriods),
+    Label("Pic2Frm2Lab3", "期 数", {240, 1080, 495, 255}, "Pic2Frm2Tex3"),
+    Result("Pic2Frm2Tex4", {960, 1440, 735, 270}, 56, "折现率(%)"),
+    Label("Pic2Frm2Lab4", "折现率(%)", {120, 1440, 855, 255}, "Pic2Frm2Tex4"),
+    Button("Pic2Frm2Com1", "计算", {1800, 480, 615, 375}, 60),
+    Button("Pic2Frm2Com2", "重置", {1800, 1080, 615, 375}, 61),
+};
+
+} // namespace
+
 SingleSumRate::SingleSumRate(QWidget* page)
     : QGroupBox(QStringLiteral("一次性收付款的折现率"), page) {
-    setObjectName(QStringLiteral("Pic2Frm2"));
-    setGeometry(TwipsRect(3360, 120, 2655, 1935));
-
-    // The Tab key visits these fields from the bottom up.
-    futureValue_ = AddTextField(this, "Pic2Frm2Tex1", TwipsRect(960, 360, 735, 270), 59);
-    AddLabel(this, "Pic2Frm2Lab1", QStringLiteral("终 值"), TwipsRect(240, 360, 495, 255))
-        ->setBuddy(futureValue_);
-    presentValue_ = AddTextField(this, "Pic2Frm2Tex2", TwipsRect(960, 720, 735, 270), 58);
-    AddLabel(this, "Pic2Frm2Lab2", QStringLiteral("现 值"), TwipsRect(240, 720, 495, 255))
-        ->setBuddy(presentValue_);
-    periods_ = AddTextField(this, "Pic2Frm2Tex3", TwipsRect(960, 1080, 735, 270), 57);
-    AddLabel(this, "Pic2Frm2Lab3", QStringLiteral("期 数"), TwipsRect(240, 1080, 495, 255))
-        ->setBuddy(periods_);
-    rate_ = AddTextField(this, "Pic2Frm2Tex4", TwipsRect(960, 1440, 735, 270), 56);
-    AddLabel(this, "Pic2Frm2Lab4", QStringLiteral("折现率(%)"), TwipsRect(120, 1440, 855, 255))
-        ->setBuddy(rate_);
-
-    auto* compute =
-        AddButton(this, "Pic2Frm2Com1", QStringLiteral("计算"), TwipsRect(1800, 480, 615, 375), 60);
-    auto* reset = AddButton(this, "Pic2Frm2Com2", QStringLiteral("重置"),
-                            TwipsRect(1800, 1080, 615, 375), 61);
-    connect(compute, &QPushButton::clicked, this, [this] { this->compute(); });
-    connect(reset, &QPushButton::clicked, this, [this] { this->reset(); });
+    PlaceGroup(this, "Pic2Frm2", {3360, 120, 2655, 1935});
+    const GroupControls controls(this, kControls);
+    futureValue_ = controls.field("Pic2Frm2Tex1");
+    presentValue_ = controls.field("Pic2Frm2Tex2");
+    periods_ = controls.field("Pic2Frm2Tex3");
+    rate_ = controls.field("Pic2Frm2Tex4");
+    connect(controls.button("Pic2Frm2Com1"), &QPushButton::clicked, this, [this] { compute(); });
+    connect(controls.button("Pic2Frm2Com2"), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void SingleSumRate::reset() {
@@ -42,13 +43,10 @@ void SingleSumRate::reset() {
 }
 
 void SingleSumRate::compute() {
-    FieldReader reader;
-    const float presentValue = reader.held(presentValue_);
-    const float futureValue = reader.held(futureValue_);
-    const float periods = reader.held(periods_);
-    if (!InputsHeld(reader, rate_) ||
-        !SignCheckPassed(PassesSignCheck(static_cast<double>(presentValue) * futureValue * periods),
-                         this, [this] { reset(); }))
-        return;
-    ShowOutcome(rate_, calc::SingleSumRate(periods, presentValue, futureValue));
+    Press press(this, rate_, [this] { reset(); });
+    const float presentValue = press.held(presentValue_);
+    const float futureValue = press.held(futureValue_);
+    const float periods = press.held(periods_);
+    if (press.goesOn(static_cast<double>(presentValue) * futureValue * periods))
+        press.show(calc::SingleSumRate(periods, presentValue, futureValue));
 }

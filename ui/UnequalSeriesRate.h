@@ -1,10 +1,12 @@
 #pragma once
 
+#include "calc/Outcome.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <vector>
 
-class FieldReader;
+class Press;
 class QComboBox;
 class QLineEdit;
 
@@ -22,10 +24,12 @@ class UnequalSeriesRate : public QWidget {
     void reset();
 
   private:
-    void computeFromFuture();
-    void computeFromPresent();
+    using RateSearch = calc::Outcome (*)(const std::vector<float>& amounts, float value);
+    // Asks for the amounts and searches the rate at which they are worth the value in
+    // valueField.
+    void compute(QLineEdit* valueField, RateSearch search);
     // Asks for the amount of each period in turn, every prompt even after a cancelled one.
-    std::vector<float> askAmounts(std::int16_t periods, FieldReader& reader);
+    std::vector<float> askAmounts(std::int16_t periods, Press& press);
 
     QComboBox* periods_;
     QLineEdit* futureValue_;

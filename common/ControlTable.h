@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// A calculator group written as data: each control with its name, kind, caption, place
+// in twips inside the group and place in the window's focus order. BuildControls walks
+// such a table; the group then only looks up the controls its handlers use.
+
+struct TwipsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class ControlKind { Label, Field, Result, Button, Option, Combo };
+
+struct ControlSpec {
+    const char* name = "";
+    ControlKind kind = ControlKind::Label;
+    const char* caption = ""; // a label's, button's or option's text; a result's name
+    TwipsBox twips;
+    int tabIndex = -1;            // -1: takes no place in the focus order
+    const char* buddy = "";       // a label: the control it names
+    bool centred = false;         // a field or result: its text centred
+    const char* description = ""; // a field: what it holds and in which unit
+};
+
+// The rows of a table, one function per kind of control.
+constexpr ControlSpec Label(const char* name, const char* caption, TwipsBox twips,
+                            const char* buddy = "") {
+    return {.name = name,
+            .kind = ControlKind::Label,
+            .caption = caption,
+            .twips = twips,
+            .buddy = buddy};
+}
+constexpr ControlSpec Field(const char* name, TwipsBox twips, int tabIndex,
+                            const char* description) {
+    return {.name = name,
+            .kind = ControlKind::Field,
+            .twips = twips,
+            .tabIndex = tabIndex,
+            .description = description};
+}
+// A field the group writes its answer into; resultName says what answer it holds.
+constexpr ControlSpec Result(const char* name, TwipsBox twips, int tabIndex, const char* resultName,
+                             bool centred = false) {
+    return {.name = name,
+            .kind = ControlKind::Result,
+            .caption = resultName,
+            .twips = twips,
+            .tabIndex = tabIndex,
+            .centred = centred};
+}
+constexpr ControlSpec Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
+    return {.name = name,
+            .kind = ControlKind::Button,
+            .caption = caption,
+            .twips = twips,
+            .tabIndex = tabIndex};
+}
+constexpr ControlSpec Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
+    return {.name = name,
+            .kind = ControlKind::Option,
+            .caption = caption,
+            .twips = twips,
+            .tabIndex = tabIndex};
+}
+constexpr ControlSpec Combo(const char* name, TwipsBox twips, int tabIndex) {
+    return {.name = name, .kind = ControlKind::Combo, .twips = twips, .tabIndex = tabIndex};
+}
+
+// The units fields are described by.
+namespace unit {
+inline constexpr const char* kRate = "单位：%/期";
+inline constexpr const char* kPeriods = "单位：期";
+inline constexpr const char* kAmount = "单位：金额";
+} // namespace unit
+
+// The controls of one group, built from its table and found by name.
+class GroupControls {
+  public:
+    GroupControls(QWidget* group, std::span<const ControlSpec> table);
+
+    QLineEdit* field(const char* name) const;
+    QPushButton* button(const char* name) const;
+    QRadioButton* option(const char* name) const;
+    QLabel* label(const char* name) const;
+    QComboBox* combo(const char* name) const;
+
+  private:
+    template <class Control> Control* find(const char* name) const;
+
+    QWidget* group_;
+};
+
+// Names, places and captions a group's own widget: a frame or a panel inside one.
+void PlaceGroup(QWidget* group, const char* name, TwipsBox twips);
