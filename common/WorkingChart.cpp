@@ -49,7 +49,9 @@ void setPaddedRange(QValueAxis* axis, double low, double high) {
     double pad = (high - low) * 0.05;
     if (pad == 0.0)
         pad = low == 0.0 ? 1.0 : std::abs(low) * 0.1;
-    axis->setRange(low - pad, high + pad);
+    // Rates, periods and sums that start at 0 or above keep their axis from going negative.
+    const double from = low >= 0.0 ? std::max(0.0, low - pad) : low - pad;
+    axis->setRange(from, high + pad);
     axis->applyNiceNumbers();
 }
 
