@@ -1,0 +1,43 @@
+#include "common/ShowWorking.h"
+
+#include "common/WorkingRecord.h"
+#include "common/WorkingWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+QKeySequence ShowWorkingShortcut() {
+    return QKeySequence(Qt::Key_F2);
+}
+
+void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit*> resultFields) {
+    auto* action = new QAction(kShowWorkingText, group);
+    action->setObjectName(QStringLiteral("ShowWorking"));
+    action->setShortcut(ShowWorkingShortcut());
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    group->addAction(action); // a shortcut works only on an action added to a widget
+    QPointer<WorkingRecord> followed = record;
+    QObject::connect(action, &QAction::triggered, group, [group, followed] {
+        if (followed)
+            WorkingWindow::Open(group, followed);
+    });
+
+    for (QLineEdit* field : resultFields) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(field, &QWidget::customContextMenuRequested, field,
+                         [field, action](const QPoint& position) {
+                             QMenu* menu = field->createStandardContextMenu();
+                             menu->setAttribute(Qt::WA_DeleteOnClose);
+                             menu->addSeparator();
+                             menu->addAction(action);
+                             menu->popup(field->mapToGlobal(position));
+                         });
+    }
+}
+
+QString ShowWorkingHint() {
+    return QStringLiteral("右键菜单或按 %1：计算过程")
+        .arg(ShowWorkingShortcut().toString(QKeySequence::NativeText));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+class WorkingRecord;
+
+inline const QString kShowWorkingText = QStringLiteral("计算过程…");
+
+// The key that opens the working window while the focus is anywhere in a group.
+QKeySequence ShowWorkingShortcut();
+
+// Gives a group its action "计算过程…" (objectName ShowWorking): it opens the working window
+// on the group's record, from the group's shortcut and from each result field's context
+// menu, after the field's standard entries.
+void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit*> resultFields);
+
+// The tooltip line of a result field that says how to open the working.
+QString ShowWorkingHint();

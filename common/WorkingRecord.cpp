@@ -1,0 +1,18 @@
+#include "common/WorkingRecord.h"
+
+#include <utility>
+
+WorkingRecord::WorkingRecord(QString caption, QObject* parent)
+    : QObject(parent), caption_(std::move(caption)) {}
+
+void WorkingRecord::record(calc::Working working, QString displayed) {
+    working_ = std::move(working);
+    displayed_ = std::move(displayed);
+    emit changed();
+}
+
+void WorkingRecord::clear() {
+    working_.reset();
+    displayed_.clear();
+    emit changed();
+}

@@ -1,0 +1,436 @@
+#include "common/ShowWorking.h"
+#include "common/WorkingChart.h"
+#include "common/WorkingRecord.h"
+#include "common/WorkingText.h"
+#include "common/WorkingWindow.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The present value of n payments of amount at a rate in percent per period.
+double seriesPresentValue(double ratePercent, int periods, double amount) {
+    const double i = ratePercent / 100.0;
+    return i == 0.0 ? amount * periods : amount * (1.0 - std::pow(1.0 + i, -periods)) / i;
+}
+
+// The rate of 360 payments of 600 against a present value of 80000: the first step of 1 %
+// already meets the target, so the reading lies between 0 % and 1 %, far from the root.
+calc::Working searchWorking() {
+    const double target = 80000.0;
+    calc::Working working;
+    working.title = "等额系列求利率（根据现值）";
+    working.formula = "(P/A, i, n) = [1 − (1 + i)^−n] / i";
+    working.inputs = {{"每期的金额 A", 600.0, ""}, {"期数 n", 360.0, "期"}, {"现值 P", target, ""}};
+    for (int step = 0; step <= 3; ++step)
+        working.steps.push_back({double(step), seriesPresentValue(step, 360, 600.0)});
+    const calc::SearchStep before = working.steps[0];
+    const calc::SearchStep at = working.steps[1];
+    const double reading =
+        before.step + (before.sum - target) / (before.sum - at.sum) * (at.step - before.step);
+    working.interpolation = calc::Interpolation{before, at, target, reading};
+    working.exact = calc::ExactSolution{calc::ExactSolution::Kind::Found, 0.6860, 1e-12,
+                                        "600 × (P/A, i, 360) = 80000", ""};
+    working.result = reading;
+    working.resultName = "利率 i";
+    working.resultUnit = "%/期";
+
+    calc::WorkingChart& chart = working.chart;
+    chart.xLabel = "利率 i (%/期)";
+    chart.yLabel = "现值 (元)";
+    for (int k = 0; k <= 60; ++k)
+        chart.curve.push_back({k * 0.05, seriesPresentValue(k * 0.05, 360, 600.0)});
+    for (const calc::SearchStep& step : working.steps)
+        chart.steps.push_back({step.step, step.sum});
+    chart.target = target;
+    chart.chord = {{before.step, before.sum}, {at.step, at.sum}};
+    chart.reading = calc::ChartPoint{reading, target};
+    chart.exact = calc::ChartPoint{0.6860, target};
+    return working;
+}
+
+// The future-value factor (F/P, 10 %, 5) over the periods 0 … 5.
+calc::Working factorWorking() {
+    calc::Working working;
+    working.title = "复利终值系数";
+    working.formula = "(F/P, i, n) = (1 + i)^n";
+    working.inputs = {{"利率 i", 10.0, "%/期"}, {"期数 n", 5.0, "期"}};
+    working.result = std::pow(1.1, 5);
+    working.resultName = "(F/P, i, n)";
+    working.chart.xLabel = "期数 n (期)";
+    working.chart.yLabel = "终值系数 (F/P, 10%, n)";
+    for (int n = 0; n <= 5; ++n)
+        working.chart.curve.push_back({double(n), std::pow(1.1, n)});
+    working.chart.reading = calc::ChartPoint{5.0, std::pow(1.1, 5)};
+    return working;
+}
+
+// A stand-in for the main window: two calculator groups, each with an input and a result
+// field and its record, and one field outside any group.
+struct Fixture {
+    QWidget window;
+    QGroupBox* rateGroup;
+    QLineEdit* rateInput;
+    QLineEdit* rateResult;
+    WorkingRecord* rateRecord;
+    QGroupBox* factorGroup;
+    QLineEdit* factorInput;
+    QLineEdit* factorResult;
+    WorkingRecord* factorRecord;
+    QLineEdit* outside;
+
+    Fixture() {
+        window.setObjectName(QStringLiteral("Fixture"));
+        auto* layout = new QVBoxLayout(&window);
+        addGroup(layout, QStringLiteral("等额系列求利率"), rateGroup, rateInput, rateResult,
+                 rateRecord);
+        addGroup(layout, QStringLiteral("单利和复利"), factorGroup, factorInput, factorResult,
+                 factorRecord);
+        outside = new QLineEdit;
+        layout->addWidget(outside);
+        rateInput->setText(QStringLiteral("600"));
+        factorInput->setText(QStringLiteral("10"));
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        rateInput->setFocus();
+    }
+
+    static void addGroup(QVBoxLayout* layout, const QString& caption, QGroupBox*& group,
+                         QLineEdit*& input, QLineEdit*& result, WorkingRecord*& record) {
+        group = new QGroupBox(caption);
+        auto* fields = new QVBoxLayout(group);
+        input = new QLineEdit;
+        result = new QLineEdit;
+        fields->addWidget(input);
+        fields->addWidget(result);
+        layout->addWidget(group);
+        record = new WorkingRecord(caption, group);
+        AddShowWorkingAction(group, record, {result});
+    }
+
+    // Presses the working key with the focus in field, as the user would.
+    WorkingWindow* pressShowWorking(QLineEdit* field) {
+        field->setFocus();
+        QTest::keyClick(field, ShowWorkingShortcut()[0].key());
+        return openWorkingWindow();
+    }
+
+    WorkingWindow* openWorkingWindow() {
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            if (topLevel->objectName() == QStringLiteral("Working") && topLevel->isVisible())
+                return qobject_cast<WorkingWindow*>(topLevel);
+        return nullptr;
+    }
+};
+
+// The order in which Tab walks the fixture's controls.
+QList<QWidget*> focusChain(QWidget* start) {
+    QList<QWidget*> chain{start};
+    for (QWidget* next = start->nextInFocusChain(); next != start && chain.size() < 100;
+         next = next->nextInFocusChain())
+        chain << next;
+    return chain;
+}
+
+QStringList seriesNames(const QChart& chart) {
+    QStringList names;
+    for (const QAbstractSeries* series : chart.series())
+        names << series->name();
+    return names;
+}
+
+template <typename Series> Series* seriesNamed(const QChart& chart, const QString& name) {
+    for (QAbstractSeries* series : chart.series())
+        if (series->name() == name)
+            return qobject_cast<Series*>(series);
+    return nullptr;
+}
+
+// How far the scale factor under test enlarges what is drawn.
+qreal expectedPixelRatio() {
+    bool ok = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? factor : 1.0;
+}
+
+TEST(WorkingWindow, ActionIsInTheGroupAndInTheResultFieldsMenu) {
+    Fixture ui;
+    auto* action = ui.rateGroup->findChild<QAction*>(QStringLiteral("ShowWorking"),
+                                                     Qt::FindDirectChildrenOnly);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), kShowWorkingText);
+    EXPECT_EQ(action->shortcut(), ShowWorkingShortcut());
+    EXPECT_EQ(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    EXPECT_TRUE(ui.rateGroup->actions().contains(action));
+    EXPECT_TRUE(ShowWorkingHint().contains(ShowWorkingShortcut().toString()));
+
+    emit ui.rateResult->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    EXPECT_EQ(entries.last(), action);
+    // The standard entries stay, then a separator and the working.
+    const std::unique_ptr<QMenu> standard(ui.rateResult->createStandardContextMenu());
+    ASSERT_EQ(entries.size(), standard->actions().size() + 2);
+    for (qsizetype i = 0; i < standard->actions().size(); ++i)
+        EXPECT_EQ(entries[i]->text(), standard->actions()[i]->text()) << i;
+    EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
+    entries.last()->trigger();
+    menu->close();
+    WorkingWindow* working = ui.openWorkingWindow();
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->record(), ui.rateRecord);
+}
+
+TEST(WorkingWindow, ShortcutOpensItWithoutChangingTheMainWindow) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    const QList<QWidget*> chainBefore = focusChain(ui.rateInput);
+    const QString inputBefore = ui.rateInput->text();
+    const QString resultBefore = ui.rateResult->text();
+
+    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(working));
+    // A platform may activate the new window; the main window must get the activation back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ui.window; }));
+
+    EXPECT_FALSE(working->isModal());
+    EXPECT_TRUE(working->isWindow());
+    EXPECT_EQ(working->windowTitle(), kWorkingTitlePrefix + QStringLiteral("等额系列求利率"));
+    EXPECT_EQ(QApplication::activeWindow(), &ui.window);
+    EXPECT_EQ(QApplication::focusWidget(), ui.rateInput);
+    EXPECT_EQ(ui.window.focusWidget(), ui.rateInput);
+    EXPECT_EQ(focusChain(ui.rateInput), chainBefore);
+    EXPECT_EQ(ui.rateInput->text(), inputBefore);
+    EXPECT_EQ(ui.rateResult->text(), resultBefore);
+    EXPECT_EQ(working->findChild<QWidget*>(QStringLiteral("WorkingText"))->objectName(),
+              QStringLiteral("WorkingText"));
+    EXPECT_NE(working->findChild<QChartView*>(QStringLiteral("WorkingChart")), nullptr);
+}
+
+TEST(WorkingWindow, ShortcutActsOnlyInsideAGroup) {
+    Fixture ui;
+    EXPECT_EQ(ui.pressShowWorking(ui.outside), nullptr);
+}
+
+TEST(WorkingWindow, FollowsTheGroupsPressesAndItsReset) {
+    Fixture ui;
+    WorkingWindow* working = ui.pressShowWorking(ui.rateResult);
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->text(), kNotComputedText);
+    EXPECT_TRUE(working->chartView()->chart()->series().isEmpty());
+
+    const calc::Working search = searchWorking();
+    ui.rateRecord->record(search, QStringLiteral(" .8626"));
+    EXPECT_EQ(working->text(), WorkingText(search, QStringLiteral(" .8626")));
+    EXPECT_FALSE(working->chartView()->chart()->series().isEmpty());
+
+    calc::Working next = searchWorking();
+    next.title = "等额系列求利率（根据终值）";
+    ui.rateRecord->record(next, QStringLiteral(" 1.5"));
+    EXPECT_EQ(working->text(), WorkingText(next, QStringLiteral(" 1.5")));
+
+    ui.rateRecord->clear();
+    EXPECT_EQ(working->text(), kNotComputedText);
+    EXPECT_TRUE(working->chartView()->chart()->series().isEmpty());
+}
+
+TEST(WorkingWindow, OpenedFromAnotherGroupItFollowsThatGroup) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    const calc::Working factor = factorWorking();
+    ui.factorRecord->record(factor, QStringLiteral(" 1.61051"));
+
+    WorkingWindow* first = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(first, nullptr);
+    WorkingWindow* second = ui.pressShowWorking(ui.factorInput);
+    EXPECT_EQ(second, first) << "one working window per main window";
+    EXPECT_EQ(second->windowTitle(), kWorkingTitlePrefix + QStringLiteral("单利和复利"));
+    EXPECT_EQ(second->text(), WorkingText(factor, QStringLiteral(" 1.61051")));
+
+    ui.rateRecord->clear(); // the group no longer followed
+    EXPECT_EQ(second->text(), WorkingText(factor, QStringLiteral(" 1.61051")));
+}
+
+TEST(WorkingWindow, ClosedWindowShowsTheLatestPressWhenOpenedAgain) {
+    Fixture ui;
+    WorkingWindow* working = ui.pressShowWorking(ui.factorInput);
+    ASSERT_NE(working, nullptr);
+    working->close();
+    const calc::Working factor = factorWorking();
+    ui.factorRecord->record(factor, QStringLiteral(" 1.61051"));
+    EXPECT_EQ(ui.pressShowWorking(ui.factorInput), working);
+    EXPECT_EQ(working->text(), WorkingText(factor, QStringLiteral(" 1.61051")));
+}
+
+TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(working, nullptr);
+    QGuiApplication::clipboard()->clear();
+
+    QPushButton* copy = nullptr;
+    for (QPushButton* button : working->findChildren<QPushButton*>())
+        if (button->text() == kCopyCaption)
+            copy = button;
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), working->text());
+    EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/plain;charset=utf-8"))),
+              working->text());
+    EXPECT_FALSE(data->hasHtml());
+}
+
+TEST(WorkingWindow, SavesTheChartAsPng) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(working));
+    bool saveButton = false;
+    for (QPushButton* button : working->findChildren<QPushButton*>())
+        saveButton |= button->text() == kSaveChartCaption;
+    EXPECT_TRUE(saveButton);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("图表.png"));
+    ASSERT_TRUE(working->saveChart(path));
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull());
+    const QSize shown = working->chartView()->size() * working->chartView()->devicePixelRatioF();
+    EXPECT_EQ(image.size(), shown);
+
+    EXPECT_FALSE(working->saveChart(folder.filePath(QStringLiteral("无此目录/图表.png"))));
+}
+
+struct ChartCase {
+    const char* name;
+    calc::Working working;
+    QStringList series;
+    QString readingSeries;
+};
+
+TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
+    const ChartCase cases[] = {
+        {"search",
+         searchWorking(),
+         {kValueFunctionSeries, kTargetSeries, kStepsSeries, kChordSeries, kReadingSeries,
+          kExactSeries},
+         kReadingSeries},
+        {"factor", factorWorking(), {kValueFunctionSeries, kAnswerSeries}, kAnswerSeries},
+    };
+    for (const ChartCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const calc::WorkingChart& data = row.working.chart;
+        std::unique_ptr<QChart> chart(MakeWorkingChart(data));
+        QStringList names = seriesNames(*chart), expected = row.series;
+        names.sort();
+        expected.sort();
+        EXPECT_EQ(names, expected);
+
+        const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE(y, nullptr);
+        EXPECT_EQ(x->titleText(), QString::fromStdString(data.xLabel));
+        EXPECT_EQ(y->titleText(), QString::fromStdString(data.yLabel));
+        EXPECT_EQ(x->titleFont().family(), QApplication::font().family());
+        EXPECT_EQ(chart->legend()->font().family(), QApplication::font().family());
+        // Every point drawn lies inside the axes.
+        for (const calc::ChartPoint& point : data.curve) {
+            EXPECT_TRUE(x->min() <= point.x && point.x <= x->max()) << point.x;
+            EXPECT_TRUE(y->min() <= point.y && point.y <= y->max()) << point.y;
+        }
+
+        const auto* curve = seriesNamed<QLineSeries>(*chart, kValueFunctionSeries);
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(curve->count(), qsizetype(data.curve.size()));
+        const auto* reading = seriesNamed<QScatterSeries>(*chart, row.readingSeries);
+        ASSERT_NE(reading, nullptr);
+        EXPECT_EQ(reading->points(), QList<QPointF>{QPointF(data.reading->x, data.reading->y)});
+        if (!data.target)
+            continue;
+
+        const auto* target = seriesNamed<QLineSeries>(*chart, kTargetSeries);
+        ASSERT_NE(target, nullptr);
+        ASSERT_EQ(target->count(), 2);
+        EXPECT_EQ(target->at(0), QPointF(x->min(), *data.target));
+        EXPECT_EQ(target->at(1), QPointF(x->max(), *data.target));
+        const auto* chord = seriesNamed<QLineSeries>(*chart, kChordSeries);
+        ASSERT_NE(chord, nullptr);
+        EXPECT_EQ(chord->points(), (QList<QPointF>{{data.chord[0].x, data.chord[0].y},
+                                                   {data.chord[1].x, data.chord[1].y}}));
+        EXPECT_TRUE(chord->pointsVisible());
+        EXPECT_EQ(seriesNamed<QScatterSeries>(*chart, kStepsSeries)->count(),
+                  qsizetype(data.steps.size()));
+        EXPECT_EQ(seriesNamed<QScatterSeries>(*chart, kExactSeries)->points(),
+                  QList<QPointF>{QPointF(data.exact->x, data.exact->y)});
+    }
+}
+
+TEST(WorkingChart, SkipsPointsThatAreNotFinite) {
+    calc::WorkingChart data = factorWorking().chart;
+    data.curve.push_back({6.0, INFINITY});
+    data.curve.push_back({NAN, 1.0});
+    std::unique_ptr<QChart> chart(MakeWorkingChart(data));
+    EXPECT_EQ(seriesNamed<QLineSeries>(*chart, kValueFunctionSeries)->count(), 6);
+    const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(y, nullptr);
+    EXPECT_TRUE(std::isfinite(y->max()));
+}
+
+// Runs once at the normal scale and once at twice it (a second test entry).
+TEST(WorkingChart, GrabbedOffscreenAtTheScreenScale) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(working));
+
+    QChartView* view = working->chartView();
+    const QPixmap grab = view->grab();
+    ASSERT_FALSE(grab.isNull());
+    EXPECT_EQ(grab.devicePixelRatio(), expectedPixelRatio());
+    EXPECT_EQ(grab.size(), view->size() * expectedPixelRatio());
+    EXPECT_GE(view->width(), 420);
+    EXPECT_GE(view->height(), 320);
+
+    // Something is drawn: far more than a blank background's few colours.
+    const QImage image = grab.toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+}
+
+} // namespace
