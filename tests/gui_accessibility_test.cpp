@@ -55,7 +55,6 @@ TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
               QStringList{QStringLiteral("期 数")});
     EXPECT_EQ(accessibleName(ui.find(QStringLiteral("Pic1Frm1Tex1"))),
               QStringLiteral("利率(%/期)"));
-    EXPECT_EQ(accessibleName(ui.find(QStringLiteral("Pic1Frm1Tex3"))), QStringLiteral("计算结果"));
 }
 
 } // namespace

@@ -149,6 +149,10 @@ const PressRow kRows[] = {
     Message("EqualSeriesRateAmountBeyondSingle", "Pic2frm3Op1",
             {{"Pic2Frm3Pic1Tex1", "1E+39"}, {"Pic2Frm3Pic1Tex2", "1"}, {"Pic2Frm3Pic1Tex4", "1"}},
             "Pic2Frm3Pic1Com2", "Pic2Frm3Pic1Tex5", Reason::InputOutOfRange),
+    // A negative count passes the check with exactly one other negative value.
+    Message("EqualSeriesRateNegativeCountPassesTheCheck", "Pic2frm3Op1",
+            {{"Pic2Frm3Pic1Tex1", "-100"}, {"Pic2Frm3Pic1Tex2", "-3"}, {"Pic2Frm3Pic1Tex4", "50"}},
+            "Pic2Frm3Pic1Com2", "Pic2Frm3Pic1Tex5", Reason::NoResultInRange),
     Message("EqualSeriesRateFromPresentUnmet", "Pic2frm3Op1",
             {{"Pic2Frm3Pic1Tex1", "100"}, {"Pic2Frm3Pic1Tex2", "1"}, {"Pic2Frm3Pic1Tex4", "0.5"}},
             "Pic2Frm3Pic1Com2", "Pic2Frm3Pic1Tex5", Reason::NoResultInRange),
@@ -196,6 +200,10 @@ const PressRow kRows[] = {
             {"Pic3Frm2Tex4", "100"},
             {"Pic3Frm2Tex5", "12345"}},
            "Pic3Frm2Com2", "Pic3Frm2Tex5", " 7.282055"),
+    // A product that only double precision holds passes this group's check.
+    Result("SeriesPeriodsProductOnlyDoubleHolds", nullptr,
+           {{"Pic3Frm2Tex1", "1E-20"}, {"Pic3Frm2Tex3", "1E-20"}, {"Pic3Frm2Tex4", "1E-20"}},
+           "Pic3Frm2Com1", "Pic3Frm2Tex5", " 1"),
     Message("SeriesPeriodsFromFutureBeyondDouble", nullptr,
             {{"Pic3Frm2Tex1", "1E400"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
             "Pic3Frm2Com1", "Pic3Frm2Tex5", Reason::InputOutOfRange),
@@ -231,11 +239,14 @@ TEST_P(Press, WritesItsResultOrSaysWhyNot) {
         EXPECT_EQ(boxes.messages, QStringList());
         EXPECT_EQ(ui.text(resultField), row.result);
     }
-    for (const auto& [field, text] : row.texts)
-        if (field != resultField)
+    for (const auto& [field, text] : row.texts) {
+        if (field != resultField) {
             EXPECT_EQ(ui.text(field), text) << field.toStdString();
-    if (row.option)
+        }
+    }
+    if (row.option) {
         EXPECT_TRUE(ui.checked(QString::fromLatin1(row.option)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryComputeButton, Press, ::testing::ValuesIn(kRows),
