@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,7 +39,8 @@ QString pasted() {
 
 // Each group's slowest press. The factor, conversion and single-sum groups compute one
 // closed formula, so any press stands for them; the searching groups run their longest
-// search: every one of the 10000 steps, over the most terms a step can have.
+// search: every one of the 10000 steps, over the most terms a step can have. Of the two
+// buttons of each searching group, the one from the present value measured the slower.
 std::vector<PressCase> cases() {
     return {
         {"MegabytePaste/Pic2Frm2Com1",
@@ -174,11 +176,21 @@ void press(benchmark::State& state, const PressCase& c) {
                                                   : closer.lastMessage().toStdString());
 }
 
+// The offscreen platform warns about every box it opens; those lines would bury the table.
+void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (message.contains(QStringLiteral("propagateSizeHints")))
+        return;
+    std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().append('\n').constData(),
+               stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietOffscreenWarnings);
     QApplication app(argc, argv);
     auto owned = std::make_unique<MainWindow>();
     window = owned.get();
