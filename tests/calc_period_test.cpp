@@ -1,23 +1,13 @@
 #include "calc/SeriesPeriods.h"
 #include "calc/SingleSumPeriods.h"
+#include "tests/support/Digits.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
 using calc::Outcome;
 using calc::Reason;
-
-// A result to the seven significant digits the window shows.
-std::string Digits(const Outcome& outcome) {
-    if (!outcome.ok())
-        return "no value";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(outcome.value()));
-    return text;
-}
 
 TEST(SingleSumPeriods, ReadsTheLogarithmsToSevenDigits) {
     const struct {

@@ -2,9 +2,11 @@
 #include "calc/SeriesRate.h"
 #include "calc/SingleSumRate.h"
 #include "calc/StepSearch.h"
+#include "tests/support/Digits.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,28 +106,31 @@ TEST(EqualSeriesRate, FindsTheRatesOfTheWorkedExamples) {
         float amount;
         std::int16_t periods;
         float present, future; // 0 where that search is not run
-        float expected;
+        const char* digits;
     } cases[] = {
-        {100, 10, 700, 0, 7.07522f},
-        {100, 10, 0, 1500, 7.251078f},
-        {100, 1, 50, 0, 100},
-        {100, 1, 0, 200, 100},
-        {100, 1, 100, 0, 0},
-        {100, 1, 120, 0, -20.20004f},
-        {100, 10, 0, 1000, 0},
-        {100, 10, 0, 900, -1.873275f},
+        {100, 10, 700, 0, "7.07522"},
+        {100, 10, 0, 1500, "7.251078"},
+        {100, 1, 50, 0, "100"},
+        {100, 1, 0, 200, "100"},
+        {100, 1, 100, 0, "0"},
+        {100, 1, 120, 0, "-20.20004"},
+        {100, 10, 0, 1000, "0"},
+        {100, 10, 0, 900, "-1.873275"},
+        {100, 2, 150, 0, "21.52774"},
+        {100, 4, 0, 500, "9.126999"},
         // A negative amount with a negative target reads as the positive pair.
-        {-100, 1, -50, 0, 100},
-        {-100, 10, -700, 0, 7.07522f},
-        {-100, 10, 0, -1500, 7.251078f},
+        {-100, 1, -50, 0, "100"},
+        {-100, 10, -700, 0, "7.07522"},
+        {-100, 10, 0, -1500, "7.251078"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("amount " + std::to_string(c.amount) + " n " + std::to_string(c.periods) +
+                     " present " + std::to_string(c.present) + " future " +
+                     std::to_string(c.future));
         const Outcome outcome =
             c.present != 0 ? calc::EqualSeriesRateFromPresentValue(c.periods, c.amount, c.present)
                            : calc::EqualSeriesRateFromFutureValue(c.periods, c.amount, c.future);
-        ASSERT_TRUE(outcome.ok()) << c.amount << " " << c.present << " " << c.future;
-        EXPECT_NEAR(outcome.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
-            << c.amount << " " << c.present << " " << c.future;
+        EXPECT_EQ(Digits(outcome), c.digits);
     }
 }
 
@@ -154,33 +159,36 @@ TEST(EqualSeriesRate, NamesWhyThereIsNoRate) {
 TEST(UnequalSeriesRate, FindsTheRatesOfTheWorkedExamples) {
     const std::vector<float> rising{100, 200, 300};
     const struct {
+        const char* name;
         std::vector<float> amounts;
-        float present, future;
-        float expected;
+        float present, future; // 0 where that search is not run
+        const char* digits;
     } cases[] = {
-        {rising, 500, 0, 8.210962f},
-        {rising, 0, 700, 9.535397f},
-        {rising, 0, 600, 0},
-        {rising, 0, 500, -9.95014f},
-        {rising, 700, 0, -7.270662f},
-        {{300, 200, 100}, 0, 700, 6.774186f},
-        {{100}, 50, 0, 100},
-        {{100}, 0, 200, 100},
-        {{100, -50, 200}, 0, 300, 11.61584f},
+        {"rising, present 500", rising, 500, 0, "8.210962"},
+        {"rising, future 700", rising, 0, 700, "9.535397"},
+        {"rising, future 600", rising, 0, 600, "0"},
+        {"rising, future 500", rising, 0, 500, "-9.95014"},
+        {"rising, present 700", rising, 700, 0, "-7.270662"},
+        {"falling, future 700", {300, 200, 100}, 0, 700, "6.774186"},
+        {"one, present 50", {100}, 50, 0, "100"},
+        {"one, future 200", {100}, 0, 200, "100"},
+        {"one negative, future 300", {100, -50, 200}, 0, 300, "11.61584"},
+        {"zeros between, present 500", {100, 0, 200, 0, 0, 300}, 500, 0, "4.576073"},
+        {"future beyond single", {3e38f, 3e38f}, 0, 3e38f, kResultOutOfRange},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const Outcome outcome = c.present != 0
                                     ? calc::UnequalSeriesRateFromPresentValue(c.amounts, c.present)
                                     : calc::UnequalSeriesRateFromFutureValue(c.amounts, c.future);
-        ASSERT_TRUE(outcome.ok()) << c.present << " " << c.future;
-        EXPECT_NEAR(outcome.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
-            << c.present << " " << c.future;
+        EXPECT_EQ(Digits(outcome), c.digits);
     }
 }
 
 TEST(UnequalSeriesRate, AmountsNoneAboveZeroReachNoTarget) {
     for (const std::vector<float>& amounts :
-         {std::vector<float>{-100, -200, -300}, std::vector<float>{0}, std::vector<float>{0, -5}}) {
+         {std::vector<float>{-100, -200, -300}, std::vector<float>{0}, std::vector<float>{0, -5},
+          std::vector<float>{0, -1}}) {
         EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(amounts, 500),
                   Outcome(Reason::NoResultInRange));
         EXPECT_EQ(calc::UnequalSeriesRateFromFutureValue(amounts, 500),
@@ -194,25 +202,37 @@ TEST(UnequalSeriesRate, AmountsNoneAboveZeroReachNoTarget) {
 
 TEST(RateConversion, ConvertsTheWorkedExamples) {
     const struct {
-        float rate, m, expected;
+        float rate, m;
+        const char* digits;
     } effective[] = {
-        {12, 12, 12.6825f},    {6, 4, 6.136355f},
-        {8, 2, 8.16f},         {5, 1, 5},
-        {10, 0.5f, 9.544512f}, {10, 1000000, 10.51709f},
-        {100, 365, 171.4567f}, {-10, -2, -9.297052f},
+        {12, 12, "12.6825"},
+        {6, 4, "6.136355"},
+        {8, 2, "8.16"},
+        {5, 1, "5"},
+        {10, 0.5f, "9.544512"},
+        {10, 1000000, "10.51709"},
+        {100, 365, "171.4567"},
+        {-10, -2, "-9.297052"},
+        {1e38f, 2, kResultOutOfRange},
     };
     for (const auto& c : effective) {
-        const Outcome e = calc::EffectiveAnnualRate(c.rate, c.m);
-        ASSERT_TRUE(e.ok()) << c.rate << " " << c.m;
-        EXPECT_NEAR(e.value(), c.expected, std::fabs(c.expected) * 5e-7f) << c.rate << " " << c.m;
+        SCOPED_TRACE("effective of " + std::to_string(c.rate) + " m " + std::to_string(c.m));
+        EXPECT_EQ(Digits(calc::EffectiveAnnualRate(c.rate, c.m)), c.digits);
     }
     const struct {
-        float rate, m, expected;
-    } nominal[] = {{12.6825f, 12, 12}, {5, 1, 5}, {-50, -2, -82.84271f}};
+        float rate, m;
+        const char* digits;
+    } nominal[] = {
+        {12.6825f, 12, "12"},
+        {8.16f, 2, "8"},
+        {5, 1, "5"},
+        {-50, -2, "-82.84271"},
+        {-100, -2, kInputOutOfRange},
+        {-250, -2, kInputOutOfRange},
+    };
     for (const auto& c : nominal) {
-        const Outcome j = calc::NominalRate(c.rate, c.m);
-        ASSERT_TRUE(j.ok()) << c.rate << " " << c.m;
-        EXPECT_NEAR(j.value(), c.expected, std::fabs(c.expected) * 5e-7f) << c.rate << " " << c.m;
+        SCOPED_TRACE("nominal of " + std::to_string(c.rate) + " m " + std::to_string(c.m));
+        EXPECT_EQ(Digits(calc::NominalRate(c.rate, c.m)), c.digits);
     }
 }
 
@@ -235,17 +255,18 @@ TEST(RateConversion, ReportsRatesOutsideTheDomain) {
 
 TEST(SingleSumRate, FindsTheWorkedExamples) {
     const struct {
-        float present, future, periods, expected;
+        float present, future, periods;
+        const char* digits;
     } cases[] = {
-        {100, 200, 10, 7.177346f},   {1000, 1610.51f, 5, 10}, {100, 121, 2, 10},
-        {200, 100, 10, -6.696701f},  {100, 100, 7.5f, 0},     {100, 200, 0.5f, 300},
-        {-100, -200, 10, 7.177346f}, {100, -200, -1, -150},
+        {100, 200, 10, "7.177346"},        {1000, 1610.51f, 5, "10"},    {100, 121, 2, "10"},
+        {200, 100, 10, "-6.696701"},       {100, 100, 7.5f, "0"},        {100, 100, 3, "0"},
+        {100, 200, 0.5f, "300"},           {-100, -200, 10, "7.177346"}, {100, -200, -1, "-150"},
+        {100, -200, -2, kInputOutOfRange},
     };
     for (const auto& c : cases) {
-        const Outcome rate = calc::SingleSumRate(c.periods, c.present, c.future);
-        ASSERT_TRUE(rate.ok()) << c.present << " " << c.future << " " << c.periods;
-        EXPECT_NEAR(rate.value(), c.expected, std::fabs(c.expected) * 5e-7f + 1e-6f)
-            << c.present << " " << c.future << " " << c.periods;
+        SCOPED_TRACE("present " + std::to_string(c.present) + " future " +
+                     std::to_string(c.future) + " n " + std::to_string(c.periods));
+        EXPECT_EQ(Digits(calc::SingleSumRate(c.periods, c.present, c.future)), c.digits);
     }
 }
 

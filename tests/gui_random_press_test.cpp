@@ -2,6 +2,7 @@
 // texts from realistic numbers to hostile pastes: each press ends in a result text or in
 // exactly one message, never a stale result. How long a press takes is measured in the
 // benchmarks, not here; the slowest press is only printed.
+#include "common/Messages.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -128,12 +129,13 @@ bool isResultText(const QString& text) {
     return shape.match(text).hasMatch();
 }
 
-const QStringList kMessages{"请重新输入数据", "输入数据超出计算范围", "计算结果超出范围",
-                            "在搜索范围内找不到结果"};
+const QStringList kMessages{kRetryText, ReasonText(calc::Reason::InputOutOfRange),
+                            ReasonText(calc::Reason::ResultOutOfRange),
+                            ReasonText(calc::Reason::NoResultInRange)};
 
 TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
     WindowDriver ui;
-    auto* tabs = ui.find<QTabBar>(QStringLiteral("TabStrip1"));
+    QTabBar* tabs = ui.tabBar();
     auto* periodList = ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"));
     const std::vector<Button> all = buttons();
     Texts texts(20261212);
@@ -208,7 +210,7 @@ TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
 
 TEST(RandomPresses, AMegabytePasteIsReportedAsOutOfRange) {
     WindowDriver ui;
-    ui.find<QTabBar>(QStringLiteral("TabStrip1"))->setCurrentIndex(2);
+    ui.tabBar()->setCurrentIndex(2);
     const QString paste = QStringLiteral("12") + QString(1 << 20, QLatin1Char('5'));
     ui.field(QStringLiteral("Pic2Frm2Tex1"))->setText(paste);
     EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm2Tex1")).size(), paste.size());
@@ -217,7 +219,7 @@ TEST(RandomPresses, AMegabytePasteIsReportedAsOutOfRange) {
     ModalAnswerer answerer;
     ui.find<QAbstractButton>(QStringLiteral("Pic2Frm2Com1"))->click();
     ASSERT_EQ(answerer.seen().size(), 1u); // a million digits are beyond single precision
-    EXPECT_EQ(answerer.seen().front().text, QStringLiteral("输入数据超出计算范围"));
+    EXPECT_EQ(answerer.seen().front().text, ReasonText(calc::Reason::InputOutOfRange));
 }
 
 } // namespace

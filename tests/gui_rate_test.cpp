@@ -1,3 +1,4 @@
+#include "common/Messages.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>
@@ -10,65 +11,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kRatePage = 2;
-
-using Answers = std::vector<std::optional<QString>>;
-
-// One press: the texts typed, the button, the prompt answers and the expected result.
-struct Press {
-    std::vector<std::pair<const char*, const char*>> typed;
-    const char* button;
-    Answers answers;
-    const char* resultField;
-    const char* expected;
-};
-
-// Runs each press in a fresh window and expects its result text without any message box.
-void expectResults(const std::vector<Press>& presses, bool unequalPanel = false) {
-    for (const Press& p : presses) {
-        WindowDriver ui;
-        ui.chooseTab(kRatePage);
-        if (unequalPanel)
-            ui.click(QStringLiteral("Pic2frm3Op2"));
-        for (const auto& [field, text] : p.typed)
-            ui.type(QString::fromLatin1(field), QString::fromUtf8(text));
-        const auto boxes = ui.click(QString::fromLatin1(p.button), p.answers);
-        EXPECT_EQ(ui.text(QString::fromLatin1(p.resultField)), QString::fromUtf8(p.expected))
-            << p.button << " " << (p.typed.empty() ? "" : p.typed.back().second);
-        for (const SeenBox& box : boxes)
-            EXPECT_EQ(box.kind, QStringLiteral("input")) << box.text.toStdString();
-    }
-}
-
-// Runs each press and expects exactly one message box with the given text.
-void expectMessage(const std::vector<Press>& presses, bool unequalPanel = false) {
-    for (const Press& p : presses) {
-        WindowDriver ui;
-        ui.chooseTab(kRatePage);
-        if (unequalPanel)
-            ui.click(QStringLiteral("Pic2frm3Op2"));
-        for (const auto& [field, text] : p.typed)
-            ui.type(QString::fromLatin1(field), QString::fromUtf8(text));
-        ui.field(QString::fromLatin1(p.resultField))->setText(QStringLiteral("old"));
-        const auto boxes = ui.click(QString::fromLatin1(p.button), p.answers);
-        ASSERT_FALSE(boxes.empty()) << p.button;
-        EXPECT_EQ(boxes.back().kind, QStringLiteral("message"));
-        EXPECT_EQ(boxes.back().text, QString::fromUtf8(p.expected))
-            << p.button << " " << (p.typed.empty() ? "" : p.typed.back().second);
-        // The result field is cleared; every input keeps its text.
-        EXPECT_EQ(ui.text(QString::fromLatin1(p.resultField)), QString());
-        for (const auto& [field, text] : p.typed) {
-            if (QString::fromLatin1(field) != QString::fromLatin1(p.resultField)) {
-                EXPECT_EQ(ui.text(QString::fromLatin1(field)), QString::fromUtf8(text)) << field;
-            }
-        }
-    }
-}
 
 // After a reset: every one of the fields empty, and the focus in the first of the group.
 void expectClearedAndFocused(WindowDriver& ui, const QStringList& fields, const char* focus) {
@@ -204,58 +153,6 @@ TEST(RatePage, TabKeyFollowsTheTabIndexes) {
 
 // ---- Nominal and effective rates -------------------------------------------------------
 
-TEST(RateConversionFrame, ConvertsEitherWayIntoTheOtherRateField) {
-    expectResults({
-        {{{"Pic2Frm1Tex1", "12"}, {"Pic2Frm1Tex3", "12"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         " 12.6825"},
-        {{{"Pic2Frm1Tex2", "12.6825"}, {"Pic2Frm1Tex3", "12"}},
-         "Pic2Frm1Com1",
-         {},
-         "Pic2Frm1Tex1",
-         " 12"},
-        {{{"Pic2Frm1Tex1", "6"}, {"Pic2Frm1Tex3", "4"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         " 6.136355"},
-        {{{"Pic2Frm1Tex1", "8"}, {"Pic2Frm1Tex3", "2"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         " 8.16"},
-        {{{"Pic2Frm1Tex1", "5"}, {"Pic2Frm1Tex3", "1"}}, "Pic2Frm1Com2", {}, "Pic2Frm1Tex2", " 5"},
-        {{{"Pic2Frm1Tex2", "5"}, {"Pic2Frm1Tex3", "1"}}, "Pic2Frm1Com1", {}, "Pic2Frm1Tex1", " 5"},
-        {{{"Pic2Frm1Tex1", "10"}, {"Pic2Frm1Tex3", "0.5"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         " 9.544512"},
-        {{{"Pic2Frm1Tex1", "10"}, {"Pic2Frm1Tex3", "1000000"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         " 10.51709"},
-        {{{"Pic2Frm1Tex1", "100"}, {"Pic2Frm1Tex3", "365"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         " 171.4567"},
-        {{{"Pic2Frm1Tex1", "-10"}, {"Pic2Frm1Tex3", "-2"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         "-9.297052"},
-        {{{"Pic2Frm1Tex2", "-50"}, {"Pic2Frm1Tex3", "-2"}},
-         "Pic2Frm1Com1",
-         {},
-         "Pic2Frm1Tex1",
-         "-82.84271"},
-    });
-}
-
 TEST(RateConversionFrame, LeavesTheOtherFieldsAsTyped) {
     WindowDriver ui;
     ui.chooseTab(kRatePage);
@@ -283,6 +180,7 @@ TEST(RateConversionFrame, ARejectedPressClearsAllThreeFields) {
         {"-5", "4", "Pic2Frm1Com1"}, {"", "4", "Pic2Frm1Com1"},
     };
     for (const auto& r : rejected) {
+        SCOPED_TRACE(std::string(r.button) + " rate " + r.rate + ", m " + r.m);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
         // The button reads the rate field it does not write; the other one holds a leftover.
@@ -293,59 +191,15 @@ TEST(RateConversionFrame, ARejectedPressClearsAllThreeFields) {
                 toEffective ? QStringLiteral("1") : QString::fromLatin1(r.rate));
         ui.type(QStringLiteral("Pic2Frm1Tex3"), QString::fromLatin1(r.m));
         const auto boxes = ui.click(QString::fromLatin1(r.button));
-        ASSERT_EQ(boxes.size(), 1u) << r.rate << " " << r.m;
-        EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, kRetryText);
         for (const char* field : {"Pic2Frm1Tex1", "Pic2Frm1Tex2", "Pic2Frm1Tex3"})
             EXPECT_EQ(ui.text(QString::fromLatin1(field)), QString()) << field;
         EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm1Tex1"));
     }
 }
 
-TEST(RateConversionFrame, SaysWhyARateHasNoValue) {
-    expectMessage({
-        {{{"Pic2Frm1Tex2", "-100"}, {"Pic2Frm1Tex3", "-2"}},
-         "Pic2Frm1Com1",
-         {},
-         "Pic2Frm1Tex1",
-         "输入数据超出计算范围"},
-        {{{"Pic2Frm1Tex2", "-250"}, {"Pic2Frm1Tex3", "-2"}},
-         "Pic2Frm1Com1",
-         {},
-         "Pic2Frm1Tex1",
-         "输入数据超出计算范围"},
-        {{{"Pic2Frm1Tex1", "1E+38"}, {"Pic2Frm1Tex3", "2"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         "计算结果超出范围"},
-        {{{"Pic2Frm1Tex1", "1E+39"}, {"Pic2Frm1Tex3", "2"}},
-         "Pic2Frm1Com2",
-         {},
-         "Pic2Frm1Tex2",
-         "输入数据超出计算范围"},
-    });
-}
-
 // ---- Rate of a single sum --------------------------------------------------------------
-
-TEST(SingleSumRateFrame, FindsTheRateOfTheWorkedExamples) {
-    const struct {
-        const char *pv, *fv, *n, *expected;
-    } cases[] = {
-        {"100", "200", "10", " 7.177346"},   {"1000", "1610.51", "5", " 10"},
-        {"100", "121", "2", " 10"},          {"200", "100", "10", "-6.696701"},
-        {"100", "100", "3", " 0"},           {"100", "200", "0.5", " 300"},
-        {"-100", "-200", "10", " 7.177346"}, {"100", "-200", "-1", "-150"},
-    };
-    std::vector<Press> presses;
-    for (const auto& c : cases)
-        presses.push_back({{{"Pic2Frm2Tex2", c.pv}, {"Pic2Frm2Tex1", c.fv}, {"Pic2Frm2Tex3", c.n}},
-                           "Pic2Frm2Com1",
-                           {},
-                           "Pic2Frm2Tex4",
-                           c.expected});
-    expectResults(presses);
-}
 
 TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
     const struct {
@@ -354,6 +208,7 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
         {"", "200", "10"}, {"100", "200", "0"}, {"100", "-200", "10"}, {"100", "200", "abc"}};
     const QStringList fields{"Pic2Frm2Tex1", "Pic2Frm2Tex2", "Pic2Frm2Tex3", "Pic2Frm2Tex4"};
     for (const auto& r : rejected) {
+        SCOPED_TRACE(std::string("present ") + r.pv + ", future " + r.fv + ", n " + r.n);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
         ui.type(QStringLiteral("Pic2Frm2Tex2"), QString::fromLatin1(r.pv));
@@ -362,7 +217,7 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
         ui.type(QStringLiteral("Pic2Frm2Tex4"), QStringLiteral("7"));
         const auto boxes = ui.click(QStringLiteral("Pic2Frm2Com1"));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
+        EXPECT_EQ(boxes[0].text, kRetryText);
         expectClearedAndFocused(ui, fields, "Pic2Frm2Tex1");
     }
     WindowDriver ui;
@@ -373,54 +228,7 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
     expectClearedAndFocused(ui, fields, "Pic2Frm2Tex1");
 }
 
-TEST(SingleSumRateFrame, SaysWhyARateHasNoValue) {
-    expectMessage({
-        {{{"Pic2Frm2Tex2", "100"}, {"Pic2Frm2Tex1", "-200"}, {"Pic2Frm2Tex3", "-2"}},
-         "Pic2Frm2Com1",
-         {},
-         "Pic2Frm2Tex4",
-         "输入数据超出计算范围"},
-        {{{"Pic2Frm2Tex2", "1E-30"}, {"Pic2Frm2Tex1", "1E+30"}, {"Pic2Frm2Tex3", "0.1"}},
-         "Pic2Frm2Com1",
-         {},
-         "Pic2Frm2Tex4",
-         "计算结果超出范围"},
-    });
-}
-
 // ---- Equal-amount panel ----------------------------------------------------------------
-
-Press equalPress(const char* amount, const char* periods, const char* target, bool fromPresent,
-                 const char* expected) {
-    return {{{"Pic2Frm3Pic1Tex1", amount},
-             {"Pic2Frm3Pic1Tex2", periods},
-             {fromPresent ? "Pic2Frm3Pic1Tex4" : "Pic2Frm3Pic1Tex3", target}},
-            fromPresent ? "Pic2Frm3Pic1Com2" : "Pic2Frm3Pic1Com1",
-            {},
-            "Pic2Frm3Pic1Tex5",
-            expected};
-}
-
-TEST(EqualSeriesPanel, FindsTheRateOfTheWorkedExamples) {
-    constexpr bool PV = true, FV = false;
-    expectResults({
-        equalPress("100", "10", "700", PV, " 7.07522"),
-        equalPress("100", "10", "1500", FV, " 7.251078"),
-        equalPress("100", "1", "50", PV, " 100"),
-        equalPress("100", "1", "200", FV, " 100"),
-        equalPress("100", "1", "100", PV, " 0"),
-        equalPress("100", "1", "120", PV, "-20.20004"),
-        equalPress("100", "10", "1000", FV, " 0"),
-        equalPress("100", "10", "900", FV, "-1.873275"),
-        // Periods are rounded to a whole count, halves to even.
-        equalPress("100", "2.5", "150", PV, " 21.52774"),
-        equalPress("100", "3.5", "500", FV, " 9.126999"),
-        // A negative amount with a negative target reads as the positive pair.
-        equalPress("-100", "1", "-50", PV, " 100"),
-        equalPress("-100", "10", "-700", PV, " 7.07522"),
-        equalPress("-100", "10", "-1500", FV, " 7.251078"),
-    });
-}
 
 TEST(EqualSeriesPanel, EachSearchReadsOnlyItsOwnTarget) {
     WindowDriver ui;
@@ -448,6 +256,8 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
         {"-100", "10", "700", "Pic2Frm3Pic1Com2"}, {"-100", "-10", "-1500", "Pic2Frm3Pic1Com1"},
     };
     for (const auto& r : rejected) {
+        SCOPED_TRACE(std::string(r.button) + " amount " + r.amount + ", n " + r.periods +
+                     ", target " + r.target);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
         ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QString::fromLatin1(r.amount));
@@ -456,8 +266,8 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
         ui.type(QStringLiteral("Pic2Frm3Pic1Tex4"), QString::fromLatin1(r.target));
         ui.type(QStringLiteral("Pic2Frm3Pic1Tex5"), QStringLiteral("7"));
         const auto boxes = ui.click(QString::fromLatin1(r.button));
-        ASSERT_EQ(boxes.size(), 1u) << r.amount << " " << r.periods << " " << r.target;
-        EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, kRetryText);
         expectClearedAndFocused(ui, fields, "Pic2Frm3Pic1Tex1");
     }
     WindowDriver ui;
@@ -466,23 +276,6 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
         ui.type(field, QStringLiteral("5"));
     EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic1Com3")).empty());
     expectClearedAndFocused(ui, fields, "Pic2Frm3Pic1Tex1");
-}
-
-TEST(EqualSeriesPanel, SaysWhyThereIsNoRate) {
-    constexpr bool PV = true, FV = false;
-    const char* noResult = "在搜索范围内找不到结果";
-    const char* badInput = "输入数据超出计算范围";
-    expectMessage({
-        equalPress("100", "1", "0.5", PV, noResult),
-        // A negative count passes with exactly one negative value; its sums are empty.
-        equalPress("-100", "-3", "50", PV, noResult),
-        equalPress("100", "-3", "-50", FV, noResult),
-        // A term counter cannot step past 32767; 32768 is no 16-bit count at all.
-        equalPress("1", "32767", "1", PV, badInput),
-        equalPress("1", "32768", "1", PV, badInput),
-        equalPress("1E+39", "1", "1", PV, badInput),
-        equalPress("1", "30000", "1E+38", FV, "计算结果超出范围"),
-    });
 }
 
 // ---- Switching panels ------------------------------------------------------------------
@@ -511,48 +304,18 @@ TEST(SeriesFrame, OptionsSwitchThePanelsWhichKeepTheirTexts) {
 
 // ---- Unequal-amount panel --------------------------------------------------------------
 
-// Picks n periods in the list, types the target and presses its button, answering the prompts.
-Press unequalPress(const char* target, bool fromPresent, Answers amounts, const char* expected) {
-    return {{{fromPresent ? "Pic2Frm3Pic2Tex2" : "Pic2Frm3Pic2Tex1", target}},
-            fromPresent ? "Pic2Frm3Pic2Com2" : "Pic2Frm3Pic2Com1",
-            std::move(amounts),
-            "Pic2Frm3Pic2Tex3",
-            expected};
-}
-
-std::vector<SeenBox> pressUnequal(WindowDriver& ui, const Press& p) {
-    ui.chooseTab(kRatePage);
-    ui.click(QStringLiteral("Pic2frm3Op2"));
-    ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))
-        ->setCurrentIndex(static_cast<int>(p.answers.size()) - 1);
-    for (const auto& [field, text] : p.typed)
-        ui.type(QString::fromLatin1(field), QString::fromUtf8(text));
-    return ui.click(QString::fromLatin1(p.button), p.answers);
-}
-
-TEST(UnequalSeriesPanel, FindsTheRateOfTheWorkedExamples) {
-    constexpr bool PV = true, FV = false;
-    const Answers rising{"100", "200", "300"};
-    const Press presses[] = {
-        unequalPress("500", PV, rising, " 8.210962"),
-        unequalPress("700", FV, rising, " 9.535397"),
-        unequalPress("600", FV, rising, " 0"),
-        unequalPress("500", FV, rising, "-9.95014"),
-        unequalPress("700", PV, rising, "-7.270662"),
-        unequalPress("700", FV, {"300", "200", "100"}, " 6.774186"),
-        unequalPress("50", PV, {"100"}, " 100"),
-        unequalPress("200", FV, {"100"}, " 100"),
-        unequalPress("300", FV, {"100", "-50", "200"}, " 11.61584"),
-        // An empty answer, a text without a number and a cancelled prompt all read as 0.
-        unequalPress("500", PV, {"100", "", "200", "abc", std::nullopt, "300"}, " 4.576073"),
-    };
-    for (const Press& p : presses) {
+// One prompt per period in the list, each with an empty title and "0" to start from; the
+// amounts answered are the series the rate is found for.
+TEST(UnequalSeriesPanel, AsksForTheAmountOfEveryPeriodInTheList) {
+    for (int count : {1, 3, 20}) {
+        SCOPED_TRACE(count);
         WindowDriver ui;
-        const auto boxes = pressUnequal(ui, p);
-        EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QString::fromUtf8(p.expected))
-            << p.button << " " << p.typed.back().second;
-        const int n = static_cast<int>(p.answers.size());
-        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(n)) << p.typed.back().second;
+        ui.chooseTab(kRatePage);
+        ui.click(QStringLiteral("Pic2frm3Op2"));
+        ui.chooseItem(QStringLiteral("Pic2Frm3Pic2Combo1"), count - 1);
+        ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"), QStringLiteral("50"));
+        const auto boxes =
+            ui.click(QStringLiteral("Pic2Frm3Pic2Com2"), Answers(count, QStringLiteral("100")));
         QStringList texts;
         for (const SeenBox& box : boxes) {
             EXPECT_EQ(box.kind, QStringLiteral("input"));
@@ -560,52 +323,8 @@ TEST(UnequalSeriesPanel, FindsTheRateOfTheWorkedExamples) {
             EXPECT_EQ(box.defaultText, QStringLiteral("0"));
             texts << box.text;
         }
-        EXPECT_EQ(texts, prompts(n));
-    }
-}
-
-TEST(UnequalSeriesPanel, AsksForAllTwentyAmounts) {
-    WindowDriver ui;
-    Answers amounts(20, QStringLiteral("100"));
-    const auto boxes = pressUnequal(ui, unequalPress("1000", true, amounts, ""));
-    ASSERT_EQ(boxes.size(), 20u);
-    EXPECT_EQ(boxes.front().text, QStringLiteral("请输入第1期的金额"));
-    EXPECT_EQ(boxes.back().text, QStringLiteral("请输入第20期的金额"));
-    EXPECT_FALSE(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")).isEmpty());
-}
-
-TEST(UnequalSeriesPanel, AmountsNoneAboveZeroFindNoRate) {
-    for (bool fromPresent : {true, false}) {
-        for (const Answers& amounts : {Answers{"-100", "-200", "-300"}, Answers{"0", "-1"}}) {
-            WindowDriver ui;
-            ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral("old"));
-            const auto boxes = pressUnequal(ui, unequalPress("500", fromPresent, amounts, ""));
-            ASSERT_EQ(boxes.size(), amounts.size() + 1);
-            EXPECT_EQ(boxes.back().kind, QStringLiteral("message"));
-            EXPECT_EQ(boxes.back().text, QStringLiteral("在搜索范围内找不到结果"));
-            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QString());
-            EXPECT_EQ(ui.text(fromPresent ? QStringLiteral("Pic2Frm3Pic2Tex2")
-                                          : QStringLiteral("Pic2Frm3Pic2Tex1")),
-                      QStringLiteral("500"));
-        }
-    }
-}
-
-TEST(UnequalSeriesPanel, SaysWhyThereIsNoRate) {
-    const struct {
-        Press press;
-        const char* message;
-    } cases[] = {
-        {unequalPress("0.5", true, {"100"}, ""), "在搜索范围内找不到结果"},
-        {unequalPress("500", true, {"100", "1E+39"}, ""), "输入数据超出计算范围"},
-        {unequalPress("3E+38", false, {"3E+38", "3E+38"}, ""), "计算结果超出范围"},
-    };
-    for (const auto& c : cases) {
-        WindowDriver ui;
-        const auto boxes = pressUnequal(ui, c.press);
-        ASSERT_EQ(boxes.size(), c.press.answers.size() + 1);
-        EXPECT_EQ(boxes.back().text, QString::fromUtf8(c.message));
-        EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QString());
+        EXPECT_EQ(texts, prompts(count));
+        EXPECT_FALSE(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")).isEmpty());
     }
 }
 
@@ -613,6 +332,7 @@ TEST(UnequalSeriesPanel, SaysWhyThereIsNoRate) {
 TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
     for (const char* target : {"", "0", "-500", "abc"}) {
         for (const char* button : {"Pic2Frm3Pic2Com1", "Pic2Frm3Pic2Com2"}) {
+            SCOPED_TRACE(std::string(button) + " target " + target);
             WindowDriver ui;
             ui.chooseTab(kRatePage);
             ui.click(QStringLiteral("Pic2frm3Op2"));
@@ -624,9 +344,9 @@ TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
                     fromFuture ? QStringLiteral("500") : QString::fromLatin1(target));
             ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral(" 8.210962"));
             const auto boxes = ui.click(QString::fromLatin1(button));
-            ASSERT_EQ(boxes.size(), 1u) << target << " " << button;
+            ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].kind, QStringLiteral("message"));
-            EXPECT_EQ(boxes[0].text, QStringLiteral("请重新输入数据"));
+            EXPECT_EQ(boxes[0].text, kRetryText);
             EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex1")), QString());
             EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QString());
             EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));

@@ -1,7 +1,10 @@
 #include "tests/support/WindowDriver.h"
 
+#include "tests/support/TabStrip.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -26,6 +29,19 @@ QString WindowDriver::text(const QString& name) {
     return f ? f->text() : QString();
 }
 
+QStringList WindowDriver::texts(const QStringList& fields) {
+    QStringList all;
+    for (const QString& name : fields)
+        all << text(name);
+    return all;
+}
+
+void WindowDriver::fill(const Texts& texts) {
+    for (const auto& [name, text] : texts)
+        if (QLineEdit* f = field(name))
+            f->setText(text);
+}
+
 void WindowDriver::type(const QString& name, const QString& text) {
     QLineEdit* f = field(name);
     if (!f)
@@ -39,13 +55,55 @@ void WindowDriver::type(const QString& name, const QString& text) {
     EXPECT_EQ(f->text(), text) << name.toStdString();
 }
 
-void WindowDriver::chooseTab(int index) {
-    auto* tabs = find<QTabBar>(QStringLiteral("TabStrip1"));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+bool WindowDriver::checked(const QString& option) {
+    auto* button = find<QAbstractButton>(option);
+    EXPECT_NE(button, nullptr) << option.toStdString();
+    return button && button->isChecked();
 }
 
-std::vector<SeenBox> WindowDriver::click(const QString& name,
-                                         std::vector<std::optional<QString>> answers) {
+bool WindowDriver::enabled(const QString& control) {
+    QWidget* widget = find(control);
+    EXPECT_NE(widget, nullptr) << control.toStdString();
+    return widget && widget->isEnabled();
+}
+
+bool WindowDriver::shown(const QString& control) {
+    QWidget* widget = find(control);
+    EXPECT_NE(widget, nullptr) << control.toStdString();
+    return widget && !widget->isHidden();
+}
+
+void WindowDriver::chooseItem(const QString& list, int index) {
+    auto* combo = find<QComboBox>(list);
+    ASSERT_NE(combo, nullptr) << list.toStdString();
+    combo->setCurrentIndex(index);
+}
+
+QTabBar* WindowDriver::tabBar() {
+    QTabBar* bar = TabBarOf(*window_);
+    EXPECT_NE(bar, nullptr) << "TabStrip1";
+    return bar;
+}
+
+void WindowDriver::chooseTab(int index) {
+    QTabBar* bar = tabBar();
+    if (!bar)
+        return;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    EXPECT_EQ(bar->currentIndex(), index);
+}
+
+void WindowDriver::showPageOf(const QString& control) {
+    // The pages are named "Pic(0)" to "Pic(3)" after their tabs.
+    for (QWidget* w = find(control); w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name.size() == 6 && name.startsWith(QStringLiteral("Pic(")))
+            return chooseTab(name.mid(4, 1).toInt());
+    }
+    ADD_FAILURE() << "no page holds " << control.toStdString();
+}
+
+std::vector<SeenBox> WindowDriver::click(const QString& name, Answers answers) {
     auto* button = find<QAbstractButton>(name);
     EXPECT_NE(button, nullptr) << name.toStdString();
     if (!button)
@@ -55,15 +113,29 @@ std::vector<SeenBox> WindowDriver::click(const QString& name,
     return answerer.seen();
 }
 
+Boxes WindowDriver::press(const QString& button, Answers answers) {
+    Boxes boxes;
+    for (const SeenBox& box : click(button, std::move(answers)))
+        (box.kind == QStringLiteral("input") ? boxes.prompts : boxes.messages) << box.text;
+    return boxes;
+}
+
 QString WindowDriver::focused() const {
     // The window's own focus child: offscreen, the window may stay inactive after a modal
     // box closes, and then the application reports no focus widget at all.
     QWidget* focus = window_->focusWidget();
-    return focus ? focus->objectName() : QString();
+    if (!focus)
+        return QString();
+    return IsTabStrip(focus) ? QStringLiteral("TabStrip1") : focus->objectName();
+}
+
+void WindowDriver::focusTabStrip() {
+    if (QTabBar* bar = tabBar())
+        bar->setFocus();
 }
 
 QStringList WindowDriver::tabRound() {
-    find(QStringLiteral("TabStrip1"))->setFocus();
+    focusTabStrip();
     QStringList visited;
     for (int i = 0; i < 100; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
