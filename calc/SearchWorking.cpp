@@ -82,6 +82,11 @@ ExactSolution SolveExact(const SearchSetting& setting, const SearchEnd& end,
         return setting.value(x) - setting.exactTarget;
     };
     // The bracket the scan found, or else the steps it went through.
+    if (!setting.noRealSolution.empty()) {
+        exact.kind = ExactSolution::Kind::NoRealSolution;
+        exact.note = setting.noRealSolution;
+        return exact;
+    }
     double x1 = end.step - 1.0, x2 = end.step;
     if (end.kind != SearchEnd::Kind::Met) {
         x1 = setting.firstStep - 1.0;
@@ -114,7 +119,13 @@ ExactSolution SolveExact(const SearchSetting& setting, const SearchEnd& end,
         else
             exact.note = "单精度累加和与精确值略有差别，精确解落在两步之外紧邻处。";
     } else if (end.kind != SearchEnd::Kind::Met) {
-        exact.note = "精确解不在搜索所得的结果中：" + StepText(setting, *root) + "。";
+        if (*root > kLastStep || *root < setting.firstStep - 1.0)
+            exact.note = "方程的解 " + StepText(setting, *root) + " 在搜索的步（" +
+                         ComputedText(setting.firstStep) + " … " + ComputedText(kLastStep) +
+                         "）之外。";
+        else
+            exact.note = "逐步搜索在单精度下没有给出结果，双精度下方程的解为 " +
+                         StepText(setting, *root) + "。";
     }
     return exact;
 }

@@ -29,6 +29,11 @@ struct SearchSetting {
     double lowest = -100.0;
     std::string equation; // "600 × (P/A, i, 360) = 80000"
 
+    // Where it is known beforehand that the equation has no real solution (the closed
+    // form says so), why; the root finder is then not asked, since rounding can make the
+    // two sides equal in double precision where they never meet.
+    std::string noRealSolution;
+
     // Where the equation may have more than one root (unequal amounts whose signs change
     // more than once), the roots are counted over whole steps from `lowest` to the last.
     bool mayHaveSeveralRoots = false;

@@ -76,27 +76,29 @@ void DescribeSearch(Working& working, Series series, double ratePercent, double 
 }
 
 // n = ln(1 + FV·i/A) / ln(1 + i), or n = −ln(1 − PV·i/A) / ln(1 + i), where the logarithms
-// have real values.
-void RecordClosedForm(Working& working, Series series, double i, double target) {
+// have real values; otherwise the equation has no real solution, and the words why.
+std::string RecordClosedForm(Working& working, Series series, double i, double target) {
     const bool future = series == Series::Future;
     working.closedFormula =
         future ? "n = ln(1 + FV·i/A) / ln(1 + i)" : "n = −ln(1 − PV·i/A) / ln(1 + i)";
     if (i == 0.0) {
         working.closedFormula += "；i = 0 时 n = " + std::string(future ? "FV / A" : "PV / A");
         working.closedForm = Quantity{"期数 n（公式解）", target, "期"};
-        return;
+        return {};
     }
     const double argument = future ? 1.0 + target * i : 1.0 - target * i;
     if (argument <= 0.0 || !(1.0 + i > 0.0)) {
-        working.closedFormula +=
-            "：" +
+        const std::string why =
             std::string(argument <= 0.0 ? (future ? "1 + FV·i/A = " : "1 − PV·i/A = ")
                                         : "1 + i = ") +
-            ComputedText(argument <= 0.0 ? argument : 1.0 + i) + " 不是正数，没有实数解。";
-        return;
+            ComputedText(argument <= 0.0 ? argument : 1.0 + i) +
+            " 不是正数，对数没有实数值：方程没有实数解。";
+        working.closedFormula += "：" + why;
+        return why;
     }
     const double n = (future ? std::log1p(target * i) : -std::log1p(-target * i)) / std::log1p(i);
     working.closedForm = Quantity{"期数 n（公式解）", n, "期"};
+    return {};
 }
 
 SearchSetting PeriodSetting(Series series, double ratePercent, float target, double exactTarget) {
@@ -149,8 +151,9 @@ Outcome SearchPeriods(Series series, double ratePercent, double amount, double v
     SeriesSum sum(series, rate);
     if (!working)
         return StepSearch(1, target, StopTest::AtLeast, sum);
-    RecordClosedForm(*working, series, ratePercent / 100.0, quotient);
-    return RecordedStepSearch(PeriodSetting(series, ratePercent, target, quotient), sum, *working);
+    SearchSetting setting = PeriodSetting(series, ratePercent, target, quotient);
+    setting.noRealSolution = RecordClosedForm(*working, series, ratePercent / 100.0, quotient);
+    return RecordedStepSearch(setting, sum, *working);
 }
 
 } // namespace

@@ -36,6 +36,11 @@ double UnequalSeriesValue(SeriesTarget target, const std::vector<float>& amounts
     return sum;
 }
 
+// An exponent in textbook notation, with the minus sign of print: "−3".
+std::string ExponentText(int exponent) {
+    return exponent < 0 ? "−" + std::to_string(-exponent) : std::to_string(exponent);
+}
+
 const char* TargetName(SeriesTarget target) {
     return target == SeriesTarget::PresentValue ? "现值 PV" : "终值 FV";
 }
@@ -132,9 +137,9 @@ SearchSetting UnequalSeriesRateSetting(SeriesTarget target, const std::vector<fl
     const auto n = static_cast<int>(amounts.size());
     for (int j = 1; j <= n; ++j) {
         const int exponent = present ? -j : n - j + 1;
-        setting.equation += (j > 1 ? " + " : "") +
-                            HeldText(amounts[static_cast<std::size_t>(j - 1)]) + " × (1 + i)^" +
-                            std::to_string(exponent);
+        const float a = amounts[static_cast<std::size_t>(j - 1)];
+        const std::string sign = a < 0.0f ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "");
+        setting.equation += sign + HeldText(std::fabs(a)) + " × (1 + i)^" + ExponentText(exponent);
     }
     setting.equation += " = " + HeldText(value);
     setting.mayHaveSeveralRoots = CoefficientSignChanges(target, amounts, value) > 1;
