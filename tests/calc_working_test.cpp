@@ -274,10 +274,19 @@ TEST_P(WorkingOfEveryComputation, RecordsTheOutcomeItReturns) {
     }
 }
 
-TEST_P(WorkingOfEveryComputation, SearchesShowTheirBracketAndTheExactRoot) {
+// The cases whose step search ran.
+std::vector<Case> SearchCases() {
+    std::vector<Case> searches;
+    for (Case& c : Cases())
+        if (c.equation)
+            searches.push_back(std::move(c));
+    return searches;
+}
+
+class WorkingOfEveryStepSearch : public testing::TestWithParam<Case> {};
+
+TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
     const Case& c = GetParam();
-    if (!c.equation)
-        GTEST_SKIP() << "not a step search that ran";
     Working working;
     const Outcome outcome = c.compute(&working);
     ASSERT_FALSE(working.steps.empty());
@@ -317,8 +326,13 @@ TEST_P(WorkingOfEveryComputation, SearchesShowTheirBracketAndTheExactRoot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, WorkingOfEveryComputation, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, WorkingOfEveryComputation, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Calc, WorkingOfEveryStepSearch, testing::ValuesIn(SearchCases()),
+                         CaseName);
 
 TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
     Working working;
