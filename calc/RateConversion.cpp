@@ -31,6 +31,25 @@ void ChartOverRate(Working& working, double rate, const char* xLabel, const char
         working.chart.reading = ChartPoint{rate, *working.result};
 }
 
+// Why there is no effective rate, or nothing.
+std::string EffectiveWhy(double m, double base) {
+    if (m == 0.0)
+        return "每年复利次数 m = 0，j / m 没有值。";
+    if (!HasRealPower(base, m))
+        return "底数 1 + j / m = " + ComputedText(base) + " 的 " + ComputedText(m) +
+               " 次幂没有实数值。";
+    return {};
+}
+
+// Why there is no nominal rate, or nothing.
+std::string NominalWhy(double m, double growth) {
+    if (m == 0.0)
+        return "每年复利次数 m = 0，1 / m 没有值。";
+    if (growth <= 0.0)
+        return "1 + i = " + ComputedText(growth) + " 不是正数，没有对数。";
+    return {};
+}
+
 } // namespace
 
 Outcome EffectiveAnnualRate(float nominalPercent, float periodsPerYear, Working* working) {
@@ -46,14 +65,9 @@ Outcome EffectiveAnnualRate(float nominalPercent, float periodsPerYear, Working*
         working->formula = "i = (1 + j / m)^m − 1";
         working->inputs = {{"名义年利率 j", nominalPercent, "%"}, {"每年复利次数 m", m, "次"}};
         working->resultName = "实际年利率 i";
-        working->resultUnit = "%";
-        std::string why;
-        if (m == 0.0)
-            why = "每年复利次数 m = 0，j / m 没有值。";
-        else if (!HasRealPower(base, m))
-            why = "底数 1 + j / m = " + ComputedText(base) + " 的 " + ComputedText(m) +
-                  " 次幂没有实数值。";
-        else
+        working->resultUnit.assign(1, '%'); // not = "%": GCC 12 warns falsely (-Wrestrict)
+        const std::string why = EffectiveWhy(m, base);
+        if (why.empty())
             working->intermediates = {{"1 + j / m", base, ""},
                                       {"(1 + j / m)^m", std::pow(base, m), ""}};
         RecordOutcome(*working, outcome, why.empty() ? 100.0 * (std::pow(base, m) - 1.0) : NAN,
@@ -80,12 +94,8 @@ Outcome NominalRate(float effectivePercent, float periodsPerYear, Working* worki
         working->formula = "j = m × [(1 + i)^(1/m) − 1]";
         working->inputs = {{"实际年利率 i", effectivePercent, "%"}, {"每年复利次数 m", m, "次"}};
         working->resultName = "名义年利率 j";
-        working->resultUnit = "%";
-        std::string why;
-        if (m == 0.0)
-            why = "每年复利次数 m = 0，1 / m 没有值。";
-        else if (growth <= 0.0)
-            why = "1 + i = " + ComputedText(growth) + " 不是正数，没有对数。";
+        working->resultUnit.assign(1, '%'); // not = "%": GCC 12 warns falsely (-Wrestrict)
+        const std::string why = NominalWhy(m, growth);
         double value = NAN;
         if (why.empty()) {
             const double x = std::exp(std::log(growth) / m);
