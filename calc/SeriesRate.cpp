@@ -3,6 +3,7 @@
 #include "calc/Compounding.h"
 #include "calc/Percent.h"
 #include "calc/RunningSum.h"
+#include "calc/SeriesRateWorking.h"
 #include "calc/StepSearch.h"
 
 #include <algorithm>
@@ -61,41 +62,75 @@ float UnequalSeriesFutureValueAt(std::int16_t step, const std::vector<float>& am
     return sum;
 }
 
-Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue) {
-    if (periods == kUnreachableCount)
+namespace {
+
+// A negative amount with a negative target is searched as the positive pair.
+Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods, float amount, float value,
+                        Working* working) {
+    const bool present = seriesTarget == SeriesTarget::PresentValue;
+    if (working)
+        DescribeEqualSeriesRate(*working, seriesTarget, periods, amount, value,
+                                amount < 0.0f && value < 0.0f);
+    if (periods == kUnreachableCount) {
+        if (working)
+            working->why = "期数 n = 32767 超出 16 位计数器能逐期累加的范围。";
         return Reason::InputOutOfRange;
-    if (amount < 0.0f && presentValue < 0.0f) {
-        amount = -amount;
-        presentValue = -presentValue;
     }
-    return StepSearch(1, presentValue, StopTest::AtMost, [&](std::int16_t k) {
-        return EqualSeriesPresentValueAt(k, periods, amount);
-    });
-}
-
-Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue) {
-    if (periods == kUnreachableCount)
-        return Reason::InputOutOfRange;
-    if (amount < 0.0f && futureValue < 0.0f) {
+    if (amount < 0.0f && value < 0.0f) {
         amount = -amount;
-        futureValue = -futureValue;
+        value = -value;
     }
-    return StepSearch(0, futureValue, StopTest::AtLeast,
-                      [&](std::int16_t k) { return EqualSeriesFutureValueAt(k, periods, amount); });
+    const auto valueAt = [&](std::int16_t k) {
+        return present ? EqualSeriesPresentValueAt(k, periods, amount)
+                       : EqualSeriesFutureValueAt(k, periods, amount);
+    };
+    if (!working)
+        return StepSearch(present ? 1 : 0, value, present ? StopTest::AtMost : StopTest::AtLeast,
+                          valueAt);
+    return RecordedStepSearch(EqualSeriesRateSetting(seriesTarget, periods, amount, value), valueAt,
+                              *working);
 }
 
-Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue) {
-    if (AllAtMostZero(amounts))
+Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<float>& amounts, float value,
+                          Working* working) {
+    const bool present = seriesTarget == SeriesTarget::PresentValue;
+    if (working)
+        DescribeUnequalSeriesRate(*working, seriesTarget, amounts, value);
+    if (AllAtMostZero(amounts)) {
+        if (working)
+            working->why = "各期金额都不大于 0：任何利率下系列的值都不会是正数，达不到目标。";
         return Reason::NoResultInRange;
-    return StepSearch(1, presentValue, StopTest::AtMost,
-                      [&](std::int16_t k) { return UnequalSeriesPresentValueAt(k, amounts); });
+    }
+    const auto valueAt = [&](std::int16_t k) {
+        return present ? UnequalSeriesPresentValueAt(k, amounts)
+                       : UnequalSeriesFutureValueAt(k, amounts);
+    };
+    if (!working)
+        return StepSearch(1, value, present ? StopTest::AtMost : StopTest::AtLeast, valueAt);
+    return RecordedStepSearch(UnequalSeriesRateSetting(seriesTarget, amounts, value), valueAt,
+                              *working);
 }
 
-Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue) {
-    if (AllAtMostZero(amounts))
-        return Reason::NoResultInRange;
-    return StepSearch(1, futureValue, StopTest::AtLeast,
-                      [&](std::int16_t k) { return UnequalSeriesFutureValueAt(k, amounts); });
+} // namespace
+
+Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue,
+                                        Working* working) {
+    return EqualSeriesRate(SeriesTarget::PresentValue, periods, amount, presentValue, working);
+}
+
+Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue,
+                                       Working* working) {
+    return EqualSeriesRate(SeriesTarget::FutureValue, periods, amount, futureValue, working);
+}
+
+Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue,
+                                          Working* working) {
+    return UnequalSeriesRate(SeriesTarget::PresentValue, amounts, presentValue, working);
+}
+
+Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue,
+                                         Working* working) {
+    return UnequalSeriesRate(SeriesTarget::FutureValue, amounts, futureValue, working);
 }
 
 } // namespace calc

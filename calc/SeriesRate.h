@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,15 +30,21 @@ float UnequalSeriesFutureValueAt(std::int16_t step, const std::vector<float>& am
 // the first step from 1 whose value is at most the target, interpolated over the step
 // before. A negative amount with a negative target is searched as the positive pair, so
 // that the scan runs towards the target. n = kUnreachableCount is an input out of range.
-Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue);
+// Where working is given, it receives the steps around the target, the interpolation,
+// the exact rate of the same equation and the chart; the outcome is the same either way.
+Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue,
+                                        Working* working = nullptr);
 // As above from the future value: steps from 0, the first value at least the target.
-Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue);
+Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue,
+                                       Working* working = nullptr);
 
 // The rate at which the amounts of an unequal series are worth the present value (steps
 // from 1, the first value at most the target) or the future value (steps from 1, the
 // first value at least the target). Amounts that are all 0 or negative are worth no
-// positive target at any rate, and are reported as having no result.
-Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue);
-Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue);
+// positive target at any rate, and are reported as having no result. Working as above.
+Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue,
+                                          Working* working = nullptr);
+Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue,
+                                         Working* working = nullptr);
 
 } // namespace calc

@@ -3,6 +3,9 @@
 #include "calc/Compounding.h"
 #include "calc/Percent.h"
 #include "calc/RealPower.h"
+#include "calc/WorkingRecord.h"
+
+#include <cmath>
 
 namespace calc {
 
@@ -21,30 +24,104 @@ Outcome CompoundResult(double base, float factor) {
     return SingleResult(factor);
 }
 
-} // namespace
-
-Outcome SingleSumFutureFactor(Interest interest, float ratePercent, float periods) {
+// What both factors write down before their own formula.
+void RecordInputs(Working& working, Interest interest, float ratePercent, float periods) {
+    working.inputs = {{"利率 r", ratePercent, "%/期"}, {"期数 n", periods, "期"}};
     if (interest == Interest::Simple)
-        return SingleResult(SimpleGrowth(ratePercent, periods));
-    const float rate = FractionInSingle(ratePercent);
-    const double base = 1.0 + rate;
-    if (!HasRealPower(base, periods))
-        return Reason::InputOutOfRange;
-    return CompoundResult(base, FutureValue(rate, periods, 1.0f));
+        working.intermediates = {{"i = r / 100", FractionInDouble(ratePercent), ""}};
+    else
+        working.intermediates = {{"i = r / 100（单精度）", FractionInSingle(ratePercent), ""},
+                                 {"1 + i", 1.0 + FractionInSingle(ratePercent), ""}};
 }
 
-Outcome SingleSumPresentFactor(Interest interest, float ratePercent, float periods) {
+std::string PowerWhy(double base, double exponent) {
+    return "底数 1 + i = " + ComputedText(base) + " 的 " + ComputedText(exponent) +
+           " 次幂没有实数值（负底数只能取整数次幂，0 不能取负数次幂）。";
+}
+
+void RecordSimple(Working& working, bool future, float ratePercent, float periods,
+                  const Outcome& outcome, double value) {
+    working.title = future ? "单利终值系数" : "单利现值系数";
+    working.formula = future ? "单利终值系数 = 1 + i × n" : "单利现值系数 = 1 / (1 + i × n)";
+    RecordInputs(working, Interest::Simple, ratePercent, periods);
+    const double growth = SimpleGrowth(ratePercent, periods);
+    working.intermediates.push_back({"1 + i × n", growth, ""});
+    working.resultName = "系数";
+    RecordOutcome(working, outcome, value,
+                  !future && growth == 0.0 ? "1 + i × n = 0，不能作除数。" : "");
+    const double i = FractionInDouble(ratePercent);
+    ChartOverPeriods(working, periods, "系数", [&](double t) {
+        const double g = 1.0 + i * t;
+        return future ? g : (g == 0.0 ? NAN : 1.0 / g);
+    });
+}
+
+void RecordCompound(Working& working, bool future, float ratePercent, float periods,
+                    const Outcome& outcome, float factor) {
+    working.title = future ? "复利终值系数" : "复利现值系数";
+    working.formula = future ? "(F/P, i, n) = (1 + i)^n" : "(P/F, i, n) = (1 + i)^−n";
+    RecordInputs(working, Interest::Compound, ratePercent, periods);
+    working.resultName = future ? "(F/P, i, n)" : "(P/F, i, n)";
+    const double base = 1.0 + FractionInSingle(ratePercent);
+    const double exponent = future ? periods : -static_cast<double>(periods);
+    std::string why;
+    if (!HasRealPower(base, exponent))
+        why = PowerWhy(base, exponent);
+    else if (factor == 0.0f && base != 0.0)
+        why = "(1 + i)^" + ComputedText(exponent) + " 小于单精度能表示的最小正数。";
+    RecordOutcome(working, outcome, factor, why);
+    ChartOverPeriods(working, periods, working.resultName,
+                     [&](double t) { return std::pow(base, future ? t : -t); });
+}
+
+} // namespace
+
+Outcome SingleSumFutureFactor(Interest interest, float ratePercent, float periods,
+                              Working* working) {
     if (interest == Interest::Simple) {
         const double growth = SimpleGrowth(ratePercent, periods);
-        if (growth == 0.0)
-            return Reason::InputOutOfRange;
-        return SingleResult(1.0 / growth);
+        const Outcome outcome = SingleResult(growth);
+        if (working)
+            RecordSimple(*working, true, ratePercent, periods, outcome, growth);
+        return outcome;
     }
     const float rate = FractionInSingle(ratePercent);
     const double base = 1.0 + rate;
-    if (!HasRealPower(base, -static_cast<double>(periods)))
+    if (!HasRealPower(base, periods)) {
+        if (working)
+            RecordCompound(*working, true, ratePercent, periods, Reason::InputOutOfRange, NAN);
         return Reason::InputOutOfRange;
-    return CompoundResult(base, PresentValue(rate, periods, 1.0f));
+    }
+    const float factor = FutureValue(rate, periods, 1.0f);
+    const Outcome outcome = CompoundResult(base, factor);
+    if (working)
+        RecordCompound(*working, true, ratePercent, periods, outcome, factor);
+    return outcome;
+}
+
+Outcome SingleSumPresentFactor(Interest interest, float ratePercent, float periods,
+                               Working* working) {
+    if (interest == Interest::Simple) {
+        const double growth = SimpleGrowth(ratePercent, periods);
+        const Outcome outcome =
+            growth == 0.0 ? Outcome(Reason::InputOutOfRange) : SingleResult(1.0 / growth);
+        if (working)
+            RecordSimple(*working, false, ratePercent, periods, outcome,
+                         growth == 0.0 ? NAN : 1.0 / growth);
+        return outcome;
+    }
+    const float rate = FractionInSingle(ratePercent);
+    const double base = 1.0 + rate;
+    if (!HasRealPower(base, -static_cast<double>(periods))) {
+        if (working)
+            RecordCompound(*working, false, ratePercent, periods, Reason::InputOutOfRange, NAN);
+        return Reason::InputOutOfRange;
+    }
+    const float factor = PresentValue(rate, periods, 1.0f);
+    const Outcome outcome = CompoundResult(base, factor);
+    if (working)
+        RecordCompound(*working, false, ratePercent, periods, outcome, factor);
+    return outcome;
 }
 
 } // namespace calc

@@ -1,6 +1,127 @@
 #include "common/WorkingText.h"
 
-// A bare rendering: the title and the shown result only.
+#include <QStringList>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A number as it is held: a single-precision value in its shortest text ("0.1", not
+// "0.100000001"), any other double to ten significant digits.
+QString Held(double value) {
+    char text[64];
+    const auto single = static_cast<float>(value);
+    if (std::isfinite(value) && static_cast<double>(single) == value) {
+        const auto end = std::to_chars(text, text + sizeof text, single);
+        return QString::fromLatin1(text, static_cast<int>(end.ptr - text));
+    }
+    return QString::asprintf("%.10g", value);
+}
+
+QString Computed(double value) {
+    return QString::asprintf("%.10g", value);
+}
+
+QString WithUnit(const QString& number, const std::string& unit) {
+    return unit.empty() ? number : number + QLatin1Char(' ') + QString::fromStdString(unit);
+}
+
+QString QuantityText(const calc::Quantity& q, const QString& number) {
+    return QString::fromStdString(q.name) + QStringLiteral(" = ") + WithUnit(number, q.unit);
+}
+
+// The letter the answer goes by: "i" in "利率 i", "n" in "期数 n".
+QString Symbol(const calc::Working& working) {
+    const QString name = QString::fromStdString(working.resultName);
+    const QString last = name.section(QLatin1Char(' '), -1);
+    return last.isEmpty() ? QStringLiteral("x") : last;
+}
+
+void AddSteps(QStringList& lines, const calc::Working& working) {
+    if (working.steps.empty())
+        return;
+    const QString stepHeader = QString::fromStdString(
+        working.chart.xLabel.empty() ? working.resultName : working.chart.xLabel);
+    const QString sumHeader = QString::fromStdString(working.chart.yLabel);
+    lines << QStringLiteral("逐步搜索：");
+    const int width = std::max(14, static_cast<int>(stepHeader.size()) + 4);
+    lines << QStringLiteral("  ") + stepHeader.leftJustified(width) + sumHeader;
+    const auto& interpolation = working.interpolation;
+    for (const calc::SearchStep& step : working.steps) {
+        QString row = QStringLiteral("  ") + Held(step.step).leftJustified(width) + Held(step.sum);
+        if (interpolation && step.step == interpolation->at.step)
+            row += QStringLiteral("  ← 达到目标");
+        else if (interpolation && step.step == interpolation->before.step)
+            row += QStringLiteral("  ← 前一步");
+        lines << row;
+    }
+}
+
+void AddInterpolation(QStringList& lines, const calc::Working& working) {
+    if (!working.interpolation)
+        return;
+    const calc::Interpolation& in = *working.interpolation;
+    const QString x = Symbol(working);
+    lines << QStringLiteral("插值：%1 = %1₁ + (S₁ − T) / (S₁ − S₂) × (%1₂ − %1₁) = "
+                            "%2 + (%3 − %4) / (%3 − %5) × (%6 − %2) = %7")
+                 .arg(x, Held(in.before.step), Held(in.before.sum), Held(in.target),
+                      Held(in.at.sum), Held(in.at.step), Computed(in.result));
+}
+
+void AddExact(QStringList& lines, const calc::Working& working) {
+    if (!working.exact)
+        return;
+    const calc::ExactSolution& exact = *working.exact;
+    const QString x = Symbol(working);
+    const QString equation = QString::fromStdString(exact.equation);
+    QString line;
+    if (exact.kind == calc::ExactSolution::Kind::NoRealSolution) {
+        line = QStringLiteral("精确解：方程 %1 没有实数解").arg(equation);
+    } else {
+        line = QStringLiteral("精确解：%1 = %2")
+                   .arg(x, WithUnit(QString::asprintf("%.12g", exact.value), working.resultUnit));
+        if (working.result) {
+            const double shown = static_cast<float>(*working.result);
+            line += QStringLiteral("，与结果相差 %1")
+                        .arg(WithUnit(Computed(shown - exact.value), working.resultUnit));
+        }
+        line += QStringLiteral("（解方程 %1，相对残差 %2）")
+                    .arg(equation, QString::asprintf("%.2g", exact.residual));
+    }
+    if (!exact.note.empty())
+        line += QStringLiteral("。") + QString::fromStdString(exact.note);
+    lines << line;
+}
+
+} // namespace
+
 QString WorkingText(const calc::Working& working, const QString& displayed) {
-    return QString::fromStdString(working.title) + QLatin1Char('\n') + displayed;
+    QStringList lines;
+    lines << QString::fromStdString(working.title);
+    if (!working.formula.empty())
+        lines << QStringLiteral("公式：") + QString::fromStdString(working.formula);
+    for (const calc::Quantity& q : working.inputs)
+        lines << QStringLiteral("已知：") + QuantityText(q, Held(q.value));
+    for (const calc::Quantity& q : working.intermediates)
+        lines << QStringLiteral("计算：") + QuantityText(q, Held(q.value));
+    AddSteps(lines, working);
+    AddInterpolation(lines, working);
+    if (!displayed.isEmpty()) {
+        const QString name = QString::fromStdString(working.resultName);
+        const QString value = WithUnit(displayed.trimmed(), working.resultUnit);
+        lines << QStringLiteral("结果：") + (name.isEmpty() ? value : name + " = " + value);
+    }
+    if (!working.why.empty())
+        lines << QStringLiteral("原因：") + QString::fromStdString(working.why);
+    AddExact(lines, working);
+    if (!working.closedFormula.empty()) {
+        QString line = QStringLiteral("公式解：") + QString::fromStdString(working.closedFormula);
+        if (working.closedForm)
+            line += QStringLiteral(" = ") +
+                    WithUnit(QString::asprintf("%.12g", working.closedForm->value),
+                             working.closedForm->unit);
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev qt6-qpa-plugins \
-    fonts-noto-cjk fonts-arphic-ukai libgtest-dev libbenchmark-dev \
+    fonts-noto-cjk fonts-arphic-ukai libboost-math-dev libgtest-dev libbenchmark-dev \
     desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

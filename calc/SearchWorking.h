@@ -1,0 +1,78 @@
+#pragma once
+
+#include "calc/StepSearch.h"
+#include "calc/Working.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// What the working of a step search writes down beyond the scan itself: what the steps
+// and sums stand for, and the same equation in double precision for the exact solution.
+struct SearchSetting {
+    std::int16_t firstStep = 1;
+    float target = 0.0f;
+    StopTest test = StopTest::AtLeast;
+
+    std::string stepName; // "利率 i"
+    std::string stepUnit; // "%/期"
+    std::string sumName;  // "现值 PV", the vertical axis of the chart
+
+    // The equation value(x) = exactTarget, x in the unit of the steps; value is defined
+    // above `lowest` only.
+    std::function<double(double)> value;
+    double exactTarget = 0.0;
+    double lowest = -100.0;
+    std::string equation; // "600 × (P/A, i, 360) = 80000"
+
+    // Where it is known beforehand that the equation has no real solution (the closed
+    // form says so), why; the root finder is then not asked, since rounding can make the
+    // two sides equal in double precision where they never meet.
+    std::string noRealSolution;
+
+    // Where the equation may have more than one root (unequal amounts whose signs change
+    // more than once), the roots are counted over whole steps from `lowest` to the last.
+    bool mayHaveSeveralRoots = false;
+    std::string severalRootsReason;
+};
+
+// The last few steps of a scan, kept while it runs: the bracket and the steps before it,
+// then the few the working adds past the stop.
+class StepLog {
+  public:
+    void operator()(std::int16_t step, float sum);
+    std::vector<SearchStep> steps() const; // ascending, each step once
+
+  private:
+    std::array<SearchStep, 8> kept_{};
+    int count_ = 0;
+};
+
+// Writes the steps, the interpolation, the result or the reason, the exact solution and
+// the chart of a finished scan.
+void RecordSearch(Working& working, const SearchSetting& setting, const SearchEnd& end,
+                  const Outcome& outcome, std::vector<SearchStep> steps);
+
+// How many steps past the one that met the target the working shows.
+inline constexpr int kStepsShownAfter = 3;
+
+// StepSearch that writes its working: the same scan and the same outcome, then a few
+// steps past the stop for the table and the chart.
+template <class ValueFunction>
+Outcome RecordedStepSearch(const SearchSetting& setting, ValueFunction&& valueAt,
+                           Working& working) {
+    StepLog log;
+    const SearchEnd end = ScanSteps(setting.firstStep, setting.target, setting.test, valueAt, log);
+    const Outcome outcome = OutcomeOf(end, setting.target);
+    if (end.kind == SearchEnd::Kind::Met)
+        for (int k = end.step + 1; k <= end.step + kStepsShownAfter && k <= kLastStep; ++k)
+            log(static_cast<std::int16_t>(k), valueAt(static_cast<std::int16_t>(k)));
+    RecordSearch(working, setting, end, outcome, log.steps());
+    return outcome;
+}
+
+} // namespace calc

@@ -1,0 +1,150 @@
+#include "calc/SeriesRateWorking.h"
+
+#include "calc/WorkingRecord.h"
+
+#include <cmath>
+#include <string>
+
+namespace calc {
+
+namespace {
+
+// The value of n equal amounts at the rate x percent per period, in double precision:
+// A × (P/A, i, n) discounted, A × (F/A, i, n) × (1 + i) accumulated (every amount earns at
+// least one period). No periods, or a negative count, leave the empty sum 0.
+double EqualSeriesValue(SeriesTarget target, int n, double amount, double x) {
+    if (n <= 0)
+        return 0.0;
+    const double i = x / 100.0;
+    if (i == 0.0)
+        return amount * n;
+    const double growth = std::log1p(i);
+    if (target == SeriesTarget::PresentValue)
+        return amount * -std::expm1(-n * growth) / i;
+    return amount * (1.0 + i) * std::expm1(n * growth) / i;
+}
+
+// Σ a(j) × (1 + i)^(−j), or Σ a(j) × (1 + i)^(n − j + 1), in double precision.
+double UnequalSeriesValue(SeriesTarget target, const std::vector<float>& amounts, double x) {
+    const double base = 1.0 + x / 100.0;
+    const auto n = static_cast<int>(amounts.size());
+    double sum = 0.0;
+    for (int j = 1; j <= n; ++j) {
+        const double exponent = target == SeriesTarget::PresentValue ? -j : n - j + 1;
+        sum += amounts[static_cast<std::size_t>(j - 1)] * std::pow(base, exponent);
+    }
+    return sum;
+}
+
+// An exponent in textbook notation, with the minus sign of print: "−3".
+std::string ExponentText(int exponent) {
+    return exponent < 0 ? "−" + std::to_string(-exponent) : std::to_string(exponent);
+}
+
+const char* TargetName(SeriesTarget target) {
+    return target == SeriesTarget::PresentValue ? "现值 PV" : "终值 FV";
+}
+
+const char* TitleSuffix(SeriesTarget target) {
+    return target == SeriesTarget::PresentValue ? "（根据现值）" : "（根据终值）";
+}
+
+// The changes of sign along the coefficients of the equation as a polynomial (in
+// 1 / (1 + i) from the present value, in 1 + i from the future value), zeros skipped: by
+// Descartes' rule of signs, the most positive roots it can have.
+int CoefficientSignChanges(SeriesTarget target, const std::vector<float>& amounts, float value) {
+    std::vector<double> coefficients;
+    if (target == SeriesTarget::PresentValue)
+        coefficients.push_back(-static_cast<double>(value));
+    coefficients.insert(coefficients.end(), amounts.begin(), amounts.end());
+    if (target == SeriesTarget::FutureValue)
+        coefficients.push_back(-static_cast<double>(value));
+    int changes = 0, side = 0;
+    for (double c : coefficients) {
+        if (c == 0.0)
+            continue;
+        const int s = c > 0.0 ? 1 : -1;
+        if (side != 0 && s != side)
+            ++changes;
+        side = s;
+    }
+    return changes;
+}
+
+} // namespace
+
+void DescribeEqualSeriesRate(Working& working, SeriesTarget target, std::int16_t periods,
+                             float amount, float value, bool searchedNegated) {
+    working.title = std::string("等额系列求利率") + TitleSuffix(target);
+    working.formula = target == SeriesTarget::PresentValue
+                          ? "PV = A × (P/A, i, n) = A × [1 − (1 + i)^−n] / i"
+                          : "FV = Σ A × (1 + i)^j (j = 1 … n) = A × (F/A, i, n) × (1 + i)";
+    working.inputs = {{"每期金额 A", amount, ""},
+                      {"期数 n", static_cast<double>(periods), "期"},
+                      {TargetName(target), value, ""}};
+    if (searchedNegated)
+        working.intermediates = {{"按正值搜索：A", -amount, ""},
+                                 {std::string("按正值搜索：") + TargetName(target), -value, ""}};
+}
+
+SearchSetting EqualSeriesRateSetting(SeriesTarget target, std::int16_t periods, float amount,
+                                     float value) {
+    SearchSetting setting;
+    const bool present = target == SeriesTarget::PresentValue;
+    setting.firstStep = present ? 1 : 0;
+    setting.target = value;
+    setting.test = present ? StopTest::AtMost : StopTest::AtLeast;
+    setting.stepName = "利率 i";
+    setting.stepUnit = "%/期";
+    setting.sumName = TargetName(target);
+    const int n = periods;
+    const double a = amount;
+    setting.value = [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); };
+    setting.exactTarget = value;
+    setting.lowest = -100.0;
+    setting.equation = HeldText(amount) + (present ? " × (P/A, i, " : " × (F/A, i, ") +
+                       std::to_string(n) + (present ? ")" : ") × (1 + i)") + " = " +
+                       HeldText(value);
+    return setting;
+}
+
+void DescribeUnequalSeriesRate(Working& working, SeriesTarget target,
+                               const std::vector<float>& amounts, float value) {
+    working.title = std::string("非等额系列求利率") + TitleSuffix(target);
+    working.formula = target == SeriesTarget::PresentValue
+                          ? "PV = Σ a_j × (1 + i)^−j (j = 1 … n)"
+                          : "FV = Σ a_j × (1 + i)^(n − j + 1) (j = 1 … n)";
+    working.inputs.clear();
+    for (std::size_t j = 0; j < amounts.size(); ++j)
+        working.inputs.push_back(
+            {"第" + std::to_string(j + 1) + "期金额 a_" + std::to_string(j + 1), amounts[j], ""});
+    working.inputs.push_back({TargetName(target), value, ""});
+}
+
+SearchSetting UnequalSeriesRateSetting(SeriesTarget target, const std::vector<float>& amounts,
+                                       float value) {
+    SearchSetting setting;
+    const bool present = target == SeriesTarget::PresentValue;
+    setting.firstStep = 1;
+    setting.target = value;
+    setting.test = present ? StopTest::AtMost : StopTest::AtLeast;
+    setting.stepName = "利率 i";
+    setting.stepUnit = "%/期";
+    setting.sumName = TargetName(target);
+    setting.value = [target, amounts](double x) { return UnequalSeriesValue(target, amounts, x); };
+    setting.exactTarget = value;
+    setting.lowest = -100.0;
+    const auto n = static_cast<int>(amounts.size());
+    for (int j = 1; j <= n; ++j) {
+        const int exponent = present ? -j : n - j + 1;
+        const float a = amounts[static_cast<std::size_t>(j - 1)];
+        const std::string sign = a < 0.0f ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "");
+        setting.equation += sign + HeldText(std::fabs(a)) + " × (1 + i)^" + ExponentText(exponent);
+    }
+    setting.equation += " = " + HeldText(value);
+    setting.mayHaveSeveralRoots = CoefficientSignChanges(target, amounts, value) > 1;
+    setting.severalRootsReason = "各期金额有正有负，方程的系数不止一次变号；";
+    return setting;
+}
+
+} // namespace calc

@@ -1,0 +1,58 @@
+#include "calc/WorkingRecord.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace calc {
+
+namespace {
+
+template <class Number> std::string ShortestText(Number value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
+}
+
+} // namespace
+
+std::string HeldText(float value) {
+    return ShortestText(value);
+}
+
+std::string HeldText(double value) {
+    return ShortestText(value);
+}
+
+std::string ComputedText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string ReasonWhy(Reason reason) {
+    switch (reason) {
+    case Reason::InputOutOfRange:
+        return "输入值超出范围：公式对这些数没有实数值，或某个值超出单精度范围。";
+    case Reason::ResultOutOfRange:
+        return "结果超出单精度能表示的范围（绝对值大于约 3.4E+38 或小于约 1.2E-38）。";
+    case Reason::NoResultInRange:
+        return "在搜索范围内没有结果。";
+    }
+    return {};
+}
+
+void RecordOutcome(Working& working, const Outcome& outcome, double value, const std::string& why) {
+    if (outcome.ok()) {
+        working.result = value;
+        return;
+    }
+    if (!why.empty())
+        working.why = why;
+    else if (outcome.reason() == Reason::ResultOutOfRange && !std::isnan(value))
+        working.why = "结果 " + ComputedText(value) + " " + ReasonWhy(outcome.reason());
+    else
+        working.why = ReasonWhy(outcome.reason());
+}
+
+} // namespace calc

@@ -1,0 +1,369 @@
+// Every computation writes down its working: the same outcome with or without it, a
+// formula, the result it rounded or the reason, and for the step searches a bracket that
+// holds the target, an interpolation that gives the displayed digits and an exact root
+// that satisfies its equation.
+#include "calc/AnnuityFactors.h"
+#include "calc/ContinuousFactors.h"
+#include "calc/RateConversion.h"
+#include "calc/SeriesPeriods.h"
+#include "calc/SeriesRate.h"
+#include "calc/SingleSumFactors.h"
+#include "calc/SingleSumPeriods.h"
+#include "calc/SingleSumRate.h"
+#include "calc/StepSearch.h"
+#include "calc/Working.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calc::ExactSolution;
+using calc::Outcome;
+using calc::Reason;
+using calc::Working;
+
+using Computation = std::function<Outcome(Working*)>;
+// The search's equation, left side minus right side, at x in the unit of the answer.
+using Equation = std::function<double(double)>;
+
+bool SameBits(const Outcome& a, const Outcome& b) {
+    if (a.ok() != b.ok())
+        return false;
+    return a.ok()
+               ? std::bit_cast<std::uint32_t>(a.value()) == std::bit_cast<std::uint32_t>(b.value())
+               : a.reason() == b.reason();
+}
+
+// The equations, written out independently of the code under test.
+Equation EqualPresent(int n, double a, double target) {
+    return [=](double x) {
+        const double i = x / 100;
+        return a * (1 - std::pow(1 + i, -n)) / i - target;
+    };
+}
+Equation EqualFuture(int n, double a, double target) {
+    return [=](double x) {
+        double sum = 0;
+        for (int j = 1; j <= n; ++j)
+            sum += a * std::pow(1 + x / 100, j);
+        return sum - target;
+    };
+}
+Equation Unequal(bool present, std::vector<float> amounts, double target) {
+    return [=](double x) {
+        const int n = static_cast<int>(amounts.size());
+        double sum = 0;
+        for (int j = 1; j <= n; ++j)
+            sum += amounts[j - 1] * std::pow(1 + x / 100, present ? -j : n - j + 1);
+        return sum - target;
+    };
+}
+Equation Periods(bool future, double ratePercent, double target) {
+    return [=](double n) {
+        const double i = ratePercent / 100;
+        return (future ? std::pow(1 + i, n) - 1 : 1 - std::pow(1 + i, -n)) / i - target;
+    };
+}
+
+struct Case {
+    std::string name;
+    Computation compute;
+    bool ok;
+    // Searches only: the equation, whether the bracket holds the target (not where the
+    // first step met it and the reading is extrapolated), and what kind of exact root.
+    Equation equation = nullptr;
+    bool straddles = true;
+    ExactSolution::Kind exactKind = ExactSolution::Kind::Found;
+    double target = 0;
+};
+
+Case Factor(std::string name, Computation compute, bool ok) {
+    return {std::move(name), std::move(compute), ok};
+}
+
+Case Search(std::string name, Computation compute, bool ok, Equation equation, double target,
+            bool straddles = true, ExactSolution::Kind kind = ExactSolution::Kind::Found) {
+    return {std::move(name), std::move(compute), ok, std::move(equation), straddles, kind, target};
+}
+
+std::vector<Case> Cases() {
+    using namespace calc;
+    using K = ExactSolution::Kind;
+    const std::vector<float> amounts{100, 200, 300};
+    const std::vector<float> mixed{-100, 250, -100};
+    return {
+        Factor(
+            "SimpleFuture",
+            [](Working* w) { return SingleSumFutureFactor(Interest::Simple, 10, 10, w); }, true),
+        Factor(
+            "SimplePresentZeroGrowth",
+            [](Working* w) { return SingleSumPresentFactor(Interest::Simple, -10, 10, w); }, false),
+        Factor(
+            "CompoundFuture",
+            [](Working* w) { return SingleSumFutureFactor(Interest::Compound, 10, 10, w); }, true),
+        Factor(
+            "CompoundPresentFractional",
+            [](Working* w) { return SingleSumPresentFactor(Interest::Compound, 6, 2.5f, w); },
+            true),
+        Factor(
+            "CompoundNegativeBase",
+            [](Working* w) { return SingleSumFutureFactor(Interest::Compound, -150, -2.5f, w); },
+            false),
+        Factor(
+            "OrdinaryFuture", [](Working* w) { return OrdinaryAnnuityFutureFactor(10, 10, w); },
+            true),
+        Factor(
+            "DueFuture", [](Working* w) { return AnnuityDueFutureFactor(10, 10, w); }, true),
+        Factor(
+            "OrdinaryPresent", [](Working* w) { return OrdinaryAnnuityPresentFactor(12, 1, w); },
+            true),
+        Factor(
+            "DuePresent", [](Working* w) { return AnnuityDuePresentFactor(10, 10, w); }, true),
+        Factor(
+            "OrdinaryZeroRate", [](Working* w) { return OrdinaryAnnuityPresentFactor(0, 10, w); },
+            false),
+        Factor(
+            "Perpetuity", [](Working* w) { return PerpetuityPresentFactor(8, w); }, true),
+        Factor(
+            "PerpetuityZeroRate", [](Working* w) { return PerpetuityPresentFactor(0, w); }, false),
+        Factor(
+            "Deferred", [](Working* w) { return DeferredAnnuityPresentFactor(10, 10, 3, w); },
+            true),
+        Factor(
+            "DeferredNoPayments",
+            [](Working* w) { return DeferredAnnuityPresentFactor(10, 0, 3, w); }, true),
+        Factor(
+            "DeferredZeroRate",
+            [](Working* w) { return DeferredAnnuityPresentFactor(0, 10, 3, w); }, false),
+        Factor(
+            "ContinuousFuture", [](Working* w) { return ContinuousFutureFactor(0.1f, 10, w); },
+            true),
+        Factor(
+            "ContinuousPresentTooSmall",
+            [](Working* w) { return ContinuousPresentFactor(100, 100, w); }, false),
+        Factor(
+            "ContinuousFutureOverflow",
+            [](Working* w) { return ContinuousFutureFactor(10, 10, w); }, false),
+        Factor(
+            "Effective", [](Working* w) { return EffectiveAnnualRate(12, 12, w); }, true),
+        Factor(
+            "EffectiveNoPeriods", [](Working* w) { return EffectiveAnnualRate(12, 0, w); }, false),
+        Factor(
+            "Nominal", [](Working* w) { return NominalRate(12.68250f, 12, w); }, true),
+        Factor(
+            "NominalNoLogarithm", [](Working* w) { return NominalRate(-150, 12, w); }, false),
+        Factor(
+            "SingleSumRate", [](Working* w) { return SingleSumRate(10, 100, 200, w); }, true),
+        Factor(
+            "SingleSumRateNoPresent", [](Working* w) { return SingleSumRate(10, 0, 200, w); },
+            false),
+        Factor(
+            "SingleSumPeriods", [](Working* w) { return SingleSumPeriods(10, 100, 200, w); }, true),
+        Factor(
+            "SingleSumPeriodsNegative",
+            [](Working* w) { return SingleSumPeriods(-10, -100, 200, w); }, false),
+
+        Search(
+            "EqualPresent",
+            [](Working* w) { return EqualSeriesRateFromPresentValue(10, 100, 700, w); }, true,
+            EqualPresent(10, 100, 700), 700),
+        Search(
+            "EqualPresentMortgage",
+            [](Working* w) { return EqualSeriesRateFromPresentValue(360, 600, 80000, w); }, true,
+            EqualPresent(360, 600, 80000), 80000),
+        Search(
+            "EqualPresentNegativePair",
+            [](Working* w) { return EqualSeriesRateFromPresentValue(10, -100, -700, w); }, true,
+            EqualPresent(10, 100, 700), 700),
+        Search(
+            "EqualPresentExtrapolated",
+            [](Working* w) { return EqualSeriesRateFromPresentValue(1, 100, 120, w); }, true,
+            EqualPresent(1, 100, 120), 120, false),
+        Search(
+            "EqualPresentUnmet",
+            [](Working* w) { return EqualSeriesRateFromPresentValue(1, 100, 0.5f, w); }, false,
+            EqualPresent(1, 100, 0.5), 0.5),
+        Factor(
+            "EqualPresentTooManyPeriods",
+            [](Working* w) { return EqualSeriesRateFromPresentValue(kUnreachableCount, 1, 1, w); },
+            false),
+        Search(
+            "EqualFuture",
+            [](Working* w) { return EqualSeriesRateFromFutureValue(10, 100, 1500, w); }, true,
+            EqualFuture(10, 100, 1500), 1500),
+        Search(
+            "EqualFutureExtrapolated",
+            [](Working* w) { return EqualSeriesRateFromFutureValue(10, 100, 900, w); }, true,
+            EqualFuture(10, 100, 900), 900, false),
+        Factor(
+            "EqualFutureOverflow",
+            [](Working* w) { return EqualSeriesRateFromFutureValue(30000, 1, 1e38f, w); }, false),
+        Search(
+            "UnequalPresent",
+            [amounts](Working* w) { return UnequalSeriesRateFromPresentValue(amounts, 500, w); },
+            true, Unequal(true, amounts, 500), 500),
+        Search(
+            "UnequalPresentExtrapolated",
+            [amounts](Working* w) { return UnequalSeriesRateFromPresentValue(amounts, 700, w); },
+            true, Unequal(true, amounts, 700), 700, false),
+        Search(
+            "UnequalFuture",
+            [amounts](Working* w) { return UnequalSeriesRateFromFutureValue(amounts, 700, w); },
+            true, Unequal(false, amounts, 700), 700),
+        Search(
+            "UnequalSignsChangeTwice",
+            [mixed](Working* w) { return UnequalSeriesRateFromPresentValue(mixed, 40, w); }, true,
+            Unequal(true, mixed, 40), 40, true, K::SeveralSolutions),
+        Factor(
+            "UnequalAllZero",
+            [](Working* w) {
+                return UnequalSeriesRateFromFutureValue({0, 0}, 500, w);
+            },
+            false),
+        Search(
+            "PeriodsFuture",
+            [](Working* w) { return SeriesPeriodsFromFutureValue(10, 100, 1000, w); }, true,
+            Periods(true, 10, 10), 10),
+        Search(
+            "PeriodsFutureFirstStep",
+            [](Working* w) { return SeriesPeriodsFromFutureValue(10, 100, 50, w); }, true,
+            Periods(true, 10, 0.5), 0.5),
+        Search(
+            "PeriodsPresent",
+            [](Working* w) { return SeriesPeriodsFromPresentValue(10, 100, 999, w); }, true,
+            Periods(false, 10, 9.99), 9.99),
+        Search(
+            "PeriodsPresentAtTheLimit",
+            [](Working* w) { return SeriesPeriodsFromPresentValue(10, 100, 1000, w); }, false,
+            Periods(false, 10, 10), 10, true, K::NoRealSolution),
+        Factor(
+            "PeriodsNegativeTarget",
+            [](Working* w) { return SeriesPeriodsFromFutureValue(-10, 100, -500, w); }, false),
+        Factor(
+            "PeriodsNoAmount",
+            [](Working* w) { return SeriesPeriodsFromPresentValue(10, 0, 500, w); }, false),
+    };
+}
+
+class WorkingOfEveryComputation : public testing::TestWithParam<Case> {};
+
+TEST_P(WorkingOfEveryComputation, RecordsTheOutcomeItReturns) {
+    const Case& c = GetParam();
+    Working working;
+    const Outcome recorded = c.compute(&working);
+    const Outcome plain = c.compute(nullptr);
+    EXPECT_TRUE(SameBits(recorded, plain));
+    ASSERT_EQ(plain.ok(), c.ok);
+    EXPECT_FALSE(working.title.empty());
+    EXPECT_FALSE(working.formula.empty());
+    EXPECT_FALSE(working.inputs.empty());
+    if (plain.ok()) {
+        ASSERT_TRUE(working.result.has_value());
+        EXPECT_EQ(static_cast<float>(*working.result), plain.value());
+        EXPECT_TRUE(working.why.empty());
+        EXPECT_FALSE(working.chart.curve.empty());
+    } else {
+        EXPECT_FALSE(working.result.has_value());
+        EXPECT_FALSE(working.why.empty());
+    }
+}
+
+// The cases whose step search ran.
+std::vector<Case> SearchCases() {
+    std::vector<Case> searches;
+    for (Case& c : Cases())
+        if (c.equation)
+            searches.push_back(std::move(c));
+    return searches;
+}
+
+class WorkingOfEveryStepSearch : public testing::TestWithParam<Case> {};
+
+TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
+    const Case& c = GetParam();
+    Working working;
+    const Outcome outcome = c.compute(&working);
+    ASSERT_FALSE(working.steps.empty());
+    for (std::size_t j = 1; j < working.steps.size(); ++j)
+        EXPECT_EQ(working.steps[j].step, working.steps[j - 1].step + 1) << "steps in order";
+    if (outcome.ok()) {
+        ASSERT_TRUE(working.interpolation.has_value());
+        const calc::Interpolation& in = *working.interpolation;
+        EXPECT_EQ(in.at.step, in.before.step + 1);
+        EXPECT_EQ(static_cast<float>(in.result), outcome.value());
+        const bool between = std::fmin(in.before.sum, in.at.sum) <= in.target &&
+                             in.target <= std::fmax(in.before.sum, in.at.sum);
+        EXPECT_EQ(between, c.straddles);
+        int shown = 0;
+        for (const calc::SearchStep& s : working.steps)
+            shown += (s.step == in.before.step && s.sum == in.before.sum) +
+                     (s.step == in.at.step && s.sum == in.at.sum);
+        EXPECT_EQ(shown, 2) << "the bracket is among the steps";
+        EXPECT_TRUE(working.chart.reading.has_value());
+        EXPECT_EQ(working.chart.chord.size(), 2u);
+    }
+    ASSERT_TRUE(working.exact.has_value());
+    EXPECT_EQ(working.exact->kind, c.exactKind);
+    EXPECT_FALSE(working.exact->equation.empty());
+    if (c.exactKind == ExactSolution::Kind::NoRealSolution) {
+        EXPECT_FALSE(working.exact->note.empty());
+        return;
+    }
+    const double x = working.exact->value;
+    EXPECT_LE(std::fabs(c.equation(x)), 1e-9 * std::fmax(std::fabs(c.target), 1.0)) << x;
+    if (outcome.ok() && c.straddles) {
+        EXPECT_GE(x, working.interpolation->before.step);
+        EXPECT_LE(x, working.interpolation->at.step);
+    }
+    if (working.closedForm) {
+        EXPECT_NEAR(working.closedForm->value, x, 1e-9 * std::fmax(std::fabs(x), 1.0));
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, WorkingOfEveryComputation, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Calc, WorkingOfEveryStepSearch, testing::ValuesIn(SearchCases()),
+                         CaseName);
+
+TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
+    Working working;
+    const Outcome outcome = calc::EqualSeriesRateFromPresentValue(360, 600, 80000, &working);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_NEAR(outcome.value(), 0.8626, 5e-5);
+    ASSERT_TRUE(working.exact.has_value());
+    EXPECT_NEAR(working.exact->value, 0.6860, 5e-5);
+    EXPECT_EQ(working.exact->equation, "600 × (P/A, i, 360) = 80000");
+}
+
+TEST(SearchWorking, PeriodsCarryTheirClosedForm) {
+    Working future, present;
+    calc::SeriesPeriodsFromFutureValue(10, 100, 1000, &future);
+    calc::SeriesPeriodsFromPresentValue(10, 100, 500, &present);
+    ASSERT_TRUE(future.closedForm && present.closedForm);
+    EXPECT_NEAR(future.closedForm->value, std::log(2.0) / std::log(1.1), 1e-12);
+    EXPECT_NEAR(present.closedForm->value, -std::log(0.5) / std::log(1.1), 1e-12);
+    EXPECT_EQ(future.closedFormula, "n = ln(1 + FV·i/A) / ln(1 + i)");
+    EXPECT_EQ(present.closedFormula, "n = −ln(1 − PV·i/A) / ln(1 + i)");
+}
+
+TEST(SearchWorking, AnUnmetSearchNamesItsLastStep) {
+    Working working;
+    calc::EqualSeriesRateFromPresentValue(1, 100, 0.5f, &working);
+    ASSERT_FALSE(working.steps.empty());
+    EXPECT_EQ(working.steps.back().step, calc::kLastStep);
+    EXPECT_NE(working.why.find("10000"), std::string::npos) << working.why;
+    // The equation has its root beyond the last step: 100 / (1 + i) = 0.5 at 19900 %.
+    ASSERT_TRUE(working.exact.has_value());
+    EXPECT_NEAR(working.exact->value, 19900, 1e-6);
+}
+
+} // namespace
