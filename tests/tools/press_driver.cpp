@@ -6,6 +6,7 @@
 //   cancel       cancel the next prompt         out:NAME   a field to report after the press
 // Each press prints one line: the reported fields' texts, then "|", then the texts of the
 // boxes shown (input prompts as "?prompt"), all tab-separated.
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetUpApplication(app);
     MainWindow window;
     window.show();
     auto* tabs = window.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
