@@ -12,8 +12,11 @@ bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000';
 }
 
-// Full-width forms typed by a Chinese input method read as their ASCII twins.
+// Full-width forms typed by a Chinese input method read as their ASCII twins. In Chinese
+// punctuation mode the same input method types the ideographic full stop for the point.
 char16_t toAscii(char16_t c) {
+    if (c == u'\u3002')
+        return u'.';
     if (c >= u'\uFF01' && c <= u'\uFF5E')
         return static_cast<char16_t>(c - 0xFEE0);
     return c;

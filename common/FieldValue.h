@@ -6,9 +6,9 @@
 
 // The number at the start of a field text. Blanks anywhere are skipped; then the longest
 // prefix of the form [sign] digits [. digits] [E [sign] digits] is read, with "." as the
-// decimal point whatever the locale. Full-width digits, signs, point and E, and the
-// ideographic blank, read like their ASCII forms. No number at all reads as 0; a number
-// beyond the double range reads as an infinity of its sign.
+// decimal point whatever the locale. Full-width digits, signs, point and E, the ideographic
+// full stop (as the point) and the ideographic blank read like their ASCII forms. No number at all
+// reads as 0; a number beyond the double range reads as an infinity of its sign.
 double ParseNumber(QStringView text);
 
 // The nearest integer, halves to even; nothing when it lies outside −32768..32767.

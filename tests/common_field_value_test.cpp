@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Full-width forms from a Chinese input method read like ASCII.
         ParseCase{"１２", 12}, ParseCase{"－３．５", -3.5}, ParseCase{"１Ｅ２", 100},
         ParseCase{"１ｅ－１", 0.1}, ParseCase{"＋７", 7}, ParseCase{"1\u30002", 12},
+        // The ideographic full stop and the full-width point are decimal points; a comma,
+        // full-width or not, still ends the number.
+        ParseCase{"10。5", 10.5}, ParseCase{"１０。２５", 10.25}, ParseCase{"。5", 0.5},
+        ParseCase{"10．5", 10.5}, ParseCase{"1。2。3", 1.2}, ParseCase{"1，5", 1},
+        ParseCase{"1。5，7", 1.5}, ParseCase{"5。", 5}, ParseCase{"。", 0},
         // Radix prefixes are not read: "0x10" is 0 followed by text.
         ParseCase{"0x10", 0}, ParseCase{"&H10", 0},
         // Beyond the double range: infinities of the sign; below it, zero.

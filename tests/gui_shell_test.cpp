@@ -120,7 +120,7 @@ TEST(Shell, TabKeyStaysOnTheTabStripWhileTheTitlePageShows) {
     }
 }
 
-TEST(Shell, PagesKeepTheirTextsAndEnterOrEscapePressNothing) {
+TEST(Shell, PagesKeepTheirTextsAndEnterInAFieldOrEscapePressNothing) {
     WindowDriver ui;
     ui.chooseTab(1);
     ui.type(QStringLiteral("Pic1Frm1Tex1"), QStringLiteral("10"));
@@ -130,13 +130,16 @@ TEST(Shell, PagesKeepTheirTextsAndEnterOrEscapePressNothing) {
     EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex1")), QStringLiteral("10"));
     EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex2")), QStringLiteral("10"));
 
-    // Neither key presses a button, whether a field or a button has the focus.
+    // Enter in a field presses no button, and Escape presses none wherever the focus is
+    // (Return or Enter on a focused button presses it: see the keys test).
     ModalAnswerer answerer;
     for (const char* name : {"Pic1Frm1Tex2", "Pic1Frm1Com1", "Pic1Frm1Com3"}) {
         QWidget* control = ui.find(QString::fromLatin1(name));
         control->setFocus();
+        const bool field = qobject_cast<QLineEdit*>(control) != nullptr;
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(control, key);
+            if (field || key == Qt::Key_Escape)
+                QTest::keyClick(control, key);
     }
     EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex3")), QString());
     EXPECT_EQ(ui.text(QStringLiteral("Pic1Frm1Tex1")), QStringLiteral("10"));

@@ -7,6 +7,7 @@
 // Each press prints one line: the reported fields' texts, then "|", then the texts of the
 // boxes shown (input prompts as "?prompt"), all tab-separated. A name that finds no
 // control is reported and makes the exit status non-zero.
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TabStrip.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetUpApplication(app);
     MainWindow window;
     window.show();
     QTabBar* tabs = TabBarOf(window);

@@ -1,0 +1,9 @@
+#pragma once
+
+class QApplication;
+
+// Gives the application its look and manners, once, before the window is created: the
+// classic style, Qt's own texts in Simplified Chinese whatever the locale, the window's face
+// for every text (message and input boxes included), and Return or Enter pressing the
+// focused push button as Space does.
+void SetUpApplication(QApplication& app);

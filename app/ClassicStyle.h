@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QRect>
+
+class QGroupBox;
+
+// The desktop style with group frames drawn as classic frames: an etched border along the
+// frame's whole rectangle whose top line runs through the middle of the caption, and the
+// caption a little in from the left edge, breaking the line behind it. Controls placed at
+// fixed positions inside a frame then stay clear of its border.
+class ClassicStyle : public QProxyStyle {
+  public:
+    ClassicStyle();
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget = nullptr) const override;
+};
+
+// The rectangle whose outline is the border of a frame as its style draws it, in the frame's
+// own coordinates.
+QRect FrameBorderRect(const QGroupBox* frame);
+
+// The rectangle of a frame's caption as its style draws it, in the frame's own coordinates.
+QRect FrameCaptionRect(const QGroupBox* frame);

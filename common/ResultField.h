@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+// Makes a double-click in a result field select its whole text, sign, point and exponent
+// included, instead of only the run of digits under the pointer.
+void PrepareResultField(QLineEdit* field);
+
+// Writes a result as a program sets a text box: the whole text replaced, the cursor at its
+// start so that a narrow field shows the sign and the leading digits. The tooltip holds the
+// whole text (and tooltipExtra on a second line, when given), and assistive technology is
+// told of the new text.
+void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipExtra = {});

@@ -1,0 +1,141 @@
+// The message and input boxes read in Chinese, in the window's face, and keep their plain
+// shape: no icon, an empty title, the same texts.
+#include "common/Messages.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs look on the next modal box once it is open; look closes it.
+void whenBoxOpens(std::function<void(QWidget*)> look) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, look] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            look(box);
+        }
+    });
+    timer->start(1);
+}
+
+QStringList buttonTexts(QWidget* box) {
+    QStringList texts;
+    for (QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons())
+        texts << button->text();
+    return texts;
+}
+
+std::string shownFamily(const QFont& font) {
+    return QFontInfo(font).family().toStdString();
+}
+
+bool chineseQtTextsInstalled() {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_zh_CN.qm"));
+}
+
+TEST(Dialogs, MessageBoxHasOneChineseOkButtonInTheWindowsFace) {
+    WindowDriver ui;
+    QStringList buttons;
+    QString title, text;
+    std::string family;
+    bool icon = true;
+    whenBoxOpens([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        buttons = buttonTexts(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon() != QMessageBox::NoIcon;
+        family = shownFamily(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowRetryMessage(&ui.window());
+    EXPECT_EQ(buttons, QStringList{kOkText});
+    EXPECT_EQ(title, QString());
+    EXPECT_EQ(text, kRetryText);
+    EXPECT_FALSE(icon);
+    EXPECT_EQ(family, shownFamily(ui.window().font()));
+}
+
+TEST(Dialogs, InputBoxKeepsPromptDefaultAndEmptyTitleWithChineseButtons) {
+    WindowDriver ui;
+    const QString prompt = QStringLiteral("请输入第1期的金额");
+    struct Seen {
+        QString label, value, title;
+        std::string family;
+        QStringList buttons;
+    };
+    const struct {
+        const char* name;
+        bool accept;
+        std::optional<QString> answer;
+    } cases[] = {{"accepted", true, QStringLiteral("12.5")}, {"cancelled", false, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seen seen;
+        whenBoxOpens([&](QWidget* widget) {
+            auto* box = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(box, nullptr);
+            seen = {box->labelText(), box->textValue(), box->windowTitle(),
+                    shownFamily(box->findChild<QLabel*>()->font()), buttonTexts(box)};
+            if (c.accept) {
+                box->setTextValue(QStringLiteral("12.5"));
+                box->accept();
+            } else {
+                box->reject();
+            }
+        });
+        EXPECT_EQ(AskText(&ui.window(), prompt, QStringLiteral("0")), c.answer);
+        EXPECT_EQ(seen.label, prompt);
+        EXPECT_EQ(seen.value, QStringLiteral("0"));
+        EXPECT_EQ(seen.title, QString());
+        EXPECT_EQ(seen.family, shownFamily(ui.window().font()));
+        EXPECT_TRUE(seen.buttons.contains(kOkText)) << seen.buttons.join(u',').toStdString();
+        EXPECT_TRUE(seen.buttons.contains(kCancelText)) << seen.buttons.join(u',').toStdString();
+        EXPECT_EQ(seen.buttons.size(), 2);
+    }
+}
+
+TEST(Dialogs, QtsOwnTextsReadInChineseWhereTheTranslationIsInstalled) {
+    if (!chineseQtTextsInstalled())
+        GTEST_SKIP() << "qtbase_zh_CN.qm is not installed (Debian qt6-translations-l10n)";
+    WindowDriver ui;
+    // A box that sets no texts of its own shows Qt's, translated.
+    QStringList buttons;
+    whenBoxOpens([&](QWidget* box) {
+        buttons = buttonTexts(box);
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    QMessageBox::information(&ui.window(), QString(), QStringLiteral("x"),
+                             QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_TRUE(buttons.contains(kOkText)) << buttons.join(u',').toStdString();
+    EXPECT_TRUE(buttons.contains(kCancelText)) << buttons.join(u',').toStdString();
+
+    // The tab strip's scroll buttons are named for screen readers in Chinese too.
+    const auto scrollButtons =
+        ui.find<QTabBar>(QStringLiteral("TabStrip1"))->findChildren<QToolButton*>();
+    ASSERT_FALSE(scrollButtons.isEmpty());
+    for (QToolButton* button : scrollButtons) {
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+        EXPECT_FALSE(button->accessibleName().startsWith(QStringLiteral("Scroll")))
+            << button->accessibleName().toStdString();
+    }
+}
+
+} // namespace
