@@ -27,7 +27,6 @@ MainWindow::MainWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips(6510), Twips(4695));
-    setFont(SongFont(9));
 
     // The tab strip is the whole tab control, 120 twips in from the window's edge: its row
     // of tabs along the top, its framed body below. The pages lie in front of it.

@@ -1,6 +1,7 @@
 #include "common/ControlTable.h"
 
 #include "common/Controls.h"
+#include "common/ResultField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,6 +32,7 @@ QWidget* Build(QWidget* group, const ControlSpec& spec) {
             AddTextField(group, spec.name, Rect(spec.twips), spec.tabIndex, alignment);
         // Named for what it holds, so that a screen reader tells it from the inputs.
         field->setAccessibleName(caption + QStringLiteral(" 计算结果"));
+        PrepareResultField(field);
         return field;
     }
     case ControlKind::Button:

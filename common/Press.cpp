@@ -3,12 +3,16 @@
 #include "common/FieldValue.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
+#include "common/ResultField.h"
+#include "common/ShowWorking.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <cmath>
 
-Press::Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset)
-    : group_(group), resultField_(resultField), reset_(std::move(reset)) {}
+Press::Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset,
+             WorkingRecord* record)
+    : group_(group), resultField_(resultField), reset_(std::move(reset)), record_(record) {}
 
 float Press::held(const QString& text) {
     const auto held = HeldValue(ParseNumber(text));
@@ -58,13 +62,18 @@ bool Press::goesOnIf(bool signCheckPasses) {
 }
 
 void Press::show(const calc::Outcome& outcome, const QString& prefix) {
-    const calc::Outcome shown = inRange_ ? outcome : calc::Outcome(calc::Reason::InputOutOfRange);
-    if (shown.ok()) {
-        resultField_->setText(prefix + NumberText(shown.value()));
-        return;
+    if (!inRange_) {
+        // Nothing was computed from the values as typed: the working says which failed.
+        working_ = calc::Working{};
+        working_.why = ReasonText(calc::Reason::InputOutOfRange).toStdString();
     }
-    ShowMessage(resultField_->window(), ReasonText(shown.reason()));
-    resultField_->clear();
+    const calc::Outcome shown = inRange_ ? outcome : calc::Outcome(calc::Reason::InputOutOfRange);
+    const QString text = shown.ok() ? prefix + NumberText(shown.value()) : QString();
+    WriteResult(resultField_, text, ShowWorkingHint());
+    // Recorded before a message opens, so that an open working window already says why.
+    record_->record(working_, text);
+    if (!shown.ok())
+        ShowMessage(resultField_->window(), ReasonText(shown.reason()));
 }
 
 void ClearFields(std::initializer_list<QLineEdit*> fields) {

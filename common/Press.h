@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QWidget;
+class WorkingRecord;
 
 // One press of a compute button, from the field texts to the result field: it reads the
 // values, ends the press with the right message when they cannot be used, and shows what
@@ -17,8 +18,10 @@ class QWidget;
 class Press {
   public:
     // group: the calculator group pressed; resultField: where its answer goes; reset: what
-    // the group does when the sign check fails.
-    Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset);
+    // the group does when the sign check fails; record: where the working of the press is
+    // kept for showing.
+    Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset,
+          WorkingRecord* record);
 
     // The values of the press. A value that cannot be held (beyond single precision, a
     // count outside 16 bits, a field beyond the double range) reads as 0 and marks the
@@ -42,7 +45,8 @@ class Press {
 
     // Ends the press: prefix + the number text of the value in the result field, or the
     // message that says why there is none, after which the field is cleared. A value read
-    // out of range since goesOn was asked is reported as such instead.
+    // out of range since goesOn was asked is reported as such instead. Either way the
+    // working is recorded with what the field shows.
     void show(const calc::Outcome& outcome, const QString& prefix = {});
 
   private:
@@ -51,6 +55,7 @@ class Press {
     QWidget* group_;
     QLineEdit* resultField_;
     std::function<void()> reset_;
+    WorkingRecord* record_;
     bool inRange_ = true;
     calc::Working working_;
 };

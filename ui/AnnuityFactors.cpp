@@ -2,7 +2,9 @@
 
 #include "calc/AnnuityFactors.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,7 @@ AnnuityFactors::AnnuityFactors(QWidget* page) : QGroupBox(page) {
     rate_ = controls.field("Pic1Frm2Tex1");
     periods_ = controls.field("Pic1Frm2Tex2");
     result_ = controls.field("Pic1Frm2Tex3");
+    record_ = AddWorking(this, title(), {result_});
     future_ = controls.button("Pic1Frm2Com1");
 
     // What each kind can use: the future-value button, the periods, the deferred periods.
@@ -75,6 +78,7 @@ void AnnuityFactors::selectOrdinary() {
 }
 
 void AnnuityFactors::reset() {
+    record_->clear();
     selectOrdinary();
     ClearFields({rate_, periods_, result_, deferredPeriods_});
     rate_->setFocus();
@@ -83,35 +87,38 @@ void AnnuityFactors::reset() {
 // The sign check on rate × periods comes before the kind is looked at. The button is
 // disabled for the kinds with no future value.
 void AnnuityFactors::showFutureFactor() {
-    Press press(this, result_, [this] { reset(); });
+    Press press(
+        this, result_, [this] { reset(); }, record_);
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
     if (!press.goesOn(static_cast<double>(rate) * periods))
         return;
     if (ordinary_->isChecked())
-        press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods));
+        press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods, press.working()));
     else if (due_->isChecked())
-        press.show(calc::AnnuityDueFutureFactor(rate, periods));
+        press.show(calc::AnnuityDueFutureFactor(rate, periods, press.working()));
 }
 
 // Each kind checks its own values: rate × periods, the rate alone, or the deferred periods.
 void AnnuityFactors::showPresentFactor() {
-    Press press(this, result_, [this] { reset(); });
+    Press press(
+        this, result_, [this] { reset(); }, record_);
     const float rate = press.held(rate_);
     const float periods = press.held(periods_); // read even while its field is disabled
     const float deferredPeriods = deferred_->isChecked() ? press.held(deferredPeriods_) : 0.0f;
     const double ratePeriods = static_cast<double>(rate) * periods;
     if (ordinary_->isChecked()) {
         if (press.goesOn(ratePeriods))
-            press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods));
+            press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods, press.working()));
     } else if (due_->isChecked()) {
         if (press.goesOn(ratePeriods))
-            press.show(calc::AnnuityDuePresentFactor(rate, periods));
+            press.show(calc::AnnuityDuePresentFactor(rate, periods, press.working()));
     } else if (perpetual_->isChecked()) {
         if (press.goesOn(rate))
-            press.show(calc::PerpetuityPresentFactor(rate));
+            press.show(calc::PerpetuityPresentFactor(rate, press.working()));
     } else if (deferred_->isChecked()) {
         if (press.goesOn(deferredPeriods))
-            press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods));
+            press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods,
+                                                          press.working()));
     }
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class WorkingRecord;
 class QPushButton;
 class QRadioButton;
 
@@ -41,4 +42,5 @@ class AnnuityFactors : public QGroupBox {
     QLineEdit* periods_;
     QLineEdit* result_;
     QPushButton* future_;
+    WorkingRecord* record_;
 };

@@ -2,7 +2,9 @@
 
 #include "calc/ContinuousFactors.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,7 @@ ContinuousFactors::ContinuousFactors(QWidget* page) : QGroupBox(page) {
     rate_ = controls.field("Pic1Frm3Tex1");
     periods_ = controls.field("Pic1Frm3Tex2");
     result_ = controls.field("Pic1Frm3Tex3");
+    record_ = AddWorking(this, title(), {result_});
     // The field says how its rate is read, where the pointer rests too.
     rate_->setToolTip(rate_->accessibleDescription());
     connect(controls.button("Pic1Frm3Com1"), &QPushButton::clicked, this,
@@ -42,14 +45,16 @@ ContinuousFactors::ContinuousFactors(QWidget* page) : QGroupBox(page) {
 }
 
 void ContinuousFactors::reset() {
+    record_->clear();
     ClearFields({rate_, periods_, result_});
     rate_->setFocus();
 }
 
 void ContinuousFactors::showFactor(Factor factor, const QString& prefix) {
-    Press press(this, result_, [this] { reset(); });
+    Press press(
+        this, result_, [this] { reset(); }, record_);
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
     if (press.goesOn(static_cast<double>(rate) * periods))
-        press.show(factor(rate, periods), prefix);
+        press.show(factor(rate, periods, press.working()), prefix);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <QGroupBox>
 
 class QLineEdit;
+class WorkingRecord;
 
 // The frame "连续复利的终值和现值": e^(r × n) and e^(−r × n), the rate used as typed.
 class ContinuousFactors : public QGroupBox {
@@ -15,11 +17,12 @@ class ContinuousFactors : public QGroupBox {
     void reset();
 
   private:
-    using Factor = calc::Outcome (*)(float rate, float periods);
+    using Factor = calc::Outcome (*)(float rate, float periods, calc::Working* working);
     // Computes the factor and writes it behind prefix.
     void showFactor(Factor factor, const QString& prefix = {});
 
     QLineEdit* rate_;
     QLineEdit* periods_;
     QLineEdit* result_;
+    WorkingRecord* record_;
 };

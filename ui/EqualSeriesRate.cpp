@@ -2,8 +2,11 @@
 
 #include "calc/SeriesRate.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,7 +31,7 @@ constexpr ControlSpec kControls[] = {
 
 } // namespace
 
-EqualSeriesRate::EqualSeriesRate(QWidget* frame) : QWidget(frame) {
+EqualSeriesRate::EqualSeriesRate(QGroupBox* frame) : QWidget(frame) {
     PlaceGroup(this, "Pic2Frm3Pic1", {120, 480, 5775, 1215});
     const GroupControls controls(this, kControls);
     amount_ = controls.field("Pic2Frm3Pic1Tex1");
@@ -36,6 +39,7 @@ EqualSeriesRate::EqualSeriesRate(QWidget* frame) : QWidget(frame) {
     futureValue_ = controls.field("Pic2Frm3Pic1Tex3");
     presentValue_ = controls.field("Pic2Frm3Pic1Tex4");
     rate_ = controls.field("Pic2Frm3Pic1Tex5");
+    record_ = AddWorking(this, frame->title(), {rate_});
     connect(controls.button("Pic2Frm3Pic1Com1"), &QPushButton::clicked, this,
             [this] { compute(futureValue_, calc::EqualSeriesRateFromFutureValue); });
     connect(controls.button("Pic2Frm3Pic1Com2"), &QPushButton::clicked, this,
@@ -44,15 +48,17 @@ EqualSeriesRate::EqualSeriesRate(QWidget* frame) : QWidget(frame) {
 }
 
 void EqualSeriesRate::reset() {
+    record_->clear();
     ClearFields({amount_, periods_, futureValue_, presentValue_, rate_});
     amount_->setFocus();
 }
 
 void EqualSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
-    Press press(this, rate_, [this] { reset(); });
+    Press press(
+        this, rate_, [this] { reset(); }, record_);
     const float amount = press.held(amount_);
     const std::int16_t periods = press.count(periods_);
     const float value = press.held(valueField);
     if (press.goesOn(static_cast<double>(amount) * value * periods))
-        press.show(search(periods, amount, value));
+        press.show(search(periods, amount, value, press.working()));
 }

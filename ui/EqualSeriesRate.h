@@ -1,24 +1,28 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <QWidget>
 #include <cstdint>
 
+class QGroupBox;
 class QLineEdit;
+class WorkingRecord;
 
 // The borderless panel for a series of equal amounts: the rate per period, in percent, at
 // which n payments of one amount are worth a future or a present value, found by the
 // stepwise search.
 class EqualSeriesRate : public QWidget {
   public:
-    explicit EqualSeriesRate(QWidget* frame);
+    explicit EqualSeriesRate(QGroupBox* frame);
 
     // Clears the five fields and puts the focus into the amount.
     void reset();
 
   private:
-    using RateSearch = calc::Outcome (*)(std::int16_t periods, float amount, float value);
+    using RateSearch = calc::Outcome (*)(std::int16_t periods, float amount, float value,
+                                         calc::Working* working);
     // Searches the rate at which the amounts are worth the value in valueField.
     void compute(QLineEdit* valueField, RateSearch search);
 
@@ -27,4 +31,5 @@ class EqualSeriesRate : public QWidget {
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* rate_;
+    WorkingRecord* record_;
 };

@@ -2,7 +2,9 @@
 
 #include "calc/RateConversion.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,7 @@ RateConversion::RateConversion(QWidget* page)
     nominal_ = controls.field("Pic2Frm1Tex1");
     effective_ = controls.field("Pic2Frm1Tex2");
     periodsPerYear_ = controls.field("Pic2Frm1Tex3");
+    record_ = AddWorking(this, title(), {nominal_, effective_});
     connect(controls.button("Pic2Frm1Com1"), &QPushButton::clicked, this,
             [this] { convert(effective_, nominal_, calc::NominalRate); });
     connect(controls.button("Pic2Frm1Com2"), &QPushButton::clicked, this,
@@ -37,14 +40,16 @@ RateConversion::RateConversion(QWidget* page)
 }
 
 void RateConversion::clearAfterRejection() {
+    record_->clear();
     ClearFields({nominal_, effective_, periodsPerYear_});
     nominal_->setFocus();
 }
 
 void RateConversion::convert(QLineEdit* from, QLineEdit* to, Conversion conversion) {
-    Press press(this, to, [this] { clearAfterRejection(); });
+    Press press(
+        this, to, [this] { clearAfterRejection(); }, record_);
     const float rate = press.held(from);
     const float periodsPerYear = press.held(periodsPerYear_);
     if (press.goesOn(static_cast<double>(rate) * periodsPerYear))
-        press.show(conversion(rate, periodsPerYear));
+        press.show(conversion(rate, periodsPerYear, press.working()));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <QGroupBox>
 
 class QLineEdit;
+class WorkingRecord;
 
 // The frame "名义利率和有效年利率": converts a nominal rate into the effective annual rate
 // and back for a number of compounding periods a year. Each button writes into the field
@@ -14,7 +16,8 @@ class RateConversion : public QGroupBox {
     explicit RateConversion(QWidget* page);
 
   private:
-    using Conversion = calc::Outcome (*)(float ratePercent, float periodsPerYear);
+    using Conversion = calc::Outcome (*)(float ratePercent, float periodsPerYear,
+                                         calc::Working* working);
     // Converts the rate in `from` and writes the other rate into `to`.
     void convert(QLineEdit* from, QLineEdit* to, Conversion conversion);
     // The frame has no reset button; a rejected press clears all three fields itself.
@@ -23,4 +26,5 @@ class RateConversion : public QGroupBox {
     QLineEdit* nominal_;
     QLineEdit* effective_;
     QLineEdit* periodsPerYear_;
+    WorkingRecord* record_;
 };

@@ -2,7 +2,9 @@
 
 #include "calc/SeriesPeriods.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,7 @@ SeriesPeriods::SeriesPeriods(QWidget* page)
     rate_ = controls.field("Pic3Frm2Tex3");
     amount_ = controls.field("Pic3Frm2Tex4");
     periods_ = controls.field("Pic3Frm2Tex5");
+    record_ = AddWorking(this, title(), {periods_});
     connect(controls.button("Pic3Frm2Com3"), &QPushButton::clicked, this, [this] { reset(); });
     connect(controls.button("Pic3Frm2Com1"), &QPushButton::clicked, this,
             [this] { compute(futureValue_, calc::SeriesPeriodsFromFutureValue); });
@@ -44,12 +47,14 @@ SeriesPeriods::SeriesPeriods(QWidget* page)
 }
 
 void SeriesPeriods::reset() {
+    record_->clear();
     ClearFields({futureValue_, presentValue_, rate_, amount_, periods_});
     futureValue_->setFocus();
 }
 
 void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
-    Press press(this, periods_, [this] { reset(); });
+    Press press(
+        this, periods_, [this] { reset(); }, record_);
     // The check multiplies the values as typed, in double precision: even three factors
     // of 1E-20 pass it.
     const double checkedRate = press.value(rate_);
@@ -61,5 +66,5 @@ void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
     const double rate = press.value(rate_);
     const double amount = press.value(amount_);
     const double value = press.value(valueField);
-    press.show(search(rate, amount, value));
+    press.show(search(rate, amount, value, press.working()));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <QGroupBox>
 
 class QLineEdit;
+class WorkingRecord;
 
 // The frame "系列等额收付款项的期间计算": how many equal end-of-period payments
 // accumulate to a future value or are worth a present value at a rate per period.
@@ -16,7 +18,8 @@ class SeriesPeriods : public QGroupBox {
     void reset();
 
   private:
-    using PeriodSearch = calc::Outcome (*)(double ratePercent, double amount, double value);
+    using PeriodSearch = calc::Outcome (*)(double ratePercent, double amount, double value,
+                                           calc::Working* working);
 
     // Reads the rate, the amount and the given value as doubles, checks their product and
     // searches for the number of periods that reaches value / amount.
@@ -27,4 +30,5 @@ class SeriesPeriods : public QGroupBox {
     QLineEdit* rate_;
     QLineEdit* amount_;
     QLineEdit* periods_;
+    WorkingRecord* record_;
 };

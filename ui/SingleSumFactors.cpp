@@ -1,7 +1,9 @@
 #include "ui/SingleSumFactors.h"
 
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,7 @@ SingleSumFactors::SingleSumFactors(QWidget* page) : QGroupBox(page) {
     rate_ = controls.field("Pic1Frm1Tex1");
     periods_ = controls.field("Pic1Frm1Tex2");
     result_ = controls.field("Pic1Frm1Tex3");
+    record_ = AddWorking(this, title(), {result_});
     connect(controls.button("Pic1Frm1Com1"), &QPushButton::clicked, this,
             [this] { showFactor(calc::SingleSumFutureFactor); });
     // The present-value factor is written behind a "0": "0 .3855433".
@@ -46,18 +49,20 @@ void SingleSumFactors::selectCompound() {
 }
 
 void SingleSumFactors::reset() {
+    record_->clear();
     selectCompound();
     ClearFields({rate_, periods_, result_});
     rate_->setFocus();
 }
 
 void SingleSumFactors::showFactor(Factor factor, const QString& prefix) {
-    Press press(this, result_, [this] { reset(); });
+    Press press(
+        this, result_, [this] { reset(); }, record_);
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
     if (!press.goesOn(static_cast<double>(rate) * periods))
         return;
     // Anything but "单利" compounds.
     const auto interest = simple_->isChecked() ? calc::Interest::Simple : calc::Interest::Compound;
-    press.show(factor(interest, rate, periods), prefix);
+    press.show(factor(interest, rate, periods, press.working()), prefix);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/SingleSumFactors.h"
+#include "calc/Working.h"
 
 #include <QGroupBox>
 
 class QLineEdit;
+class WorkingRecord;
 class QRadioButton;
 
 // The frame "一次收付款项的终值和现值": future- and present-value factors of a single
@@ -19,7 +21,8 @@ class SingleSumFactors : public QGroupBox {
     void reset();
 
   private:
-    using Factor = calc::Outcome (*)(calc::Interest interest, float ratePercent, float periods);
+    using Factor = calc::Outcome (*)(calc::Interest interest, float ratePercent, float periods,
+                                     calc::Working* working);
     // Computes the factor and writes it behind prefix.
     void showFactor(Factor factor, const QString& prefix = {});
 
@@ -28,4 +31,5 @@ class SingleSumFactors : public QGroupBox {
     QLineEdit* rate_;
     QLineEdit* periods_;
     QLineEdit* result_;
+    WorkingRecord* record_;
 };

@@ -2,7 +2,9 @@
 
 #include "calc/SingleSumPeriods.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,20 +35,23 @@ SingleSumPeriods::SingleSumPeriods(QWidget* page)
     presentValue_ = controls.field("Pic3Frm1Tex2");
     rate_ = controls.field("Pic3Frm1Tex3");
     periods_ = controls.field("Pic3Frm1Tex4");
+    record_ = AddWorking(this, title(), {periods_});
     connect(controls.button("Pic3Frm1Com1"), &QPushButton::clicked, this, [this] { compute(); });
     connect(controls.button("Pic3Frm1Com2"), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void SingleSumPeriods::reset() {
+    record_->clear();
     ClearFields({futureValue_, presentValue_, rate_, periods_});
     futureValue_->setFocus();
 }
 
 void SingleSumPeriods::compute() {
-    Press press(this, periods_, [this] { reset(); });
+    Press press(
+        this, periods_, [this] { reset(); }, record_);
     const float futureValue = press.held(futureValue_);
     const float presentValue = press.held(presentValue_);
     const float rate = press.held(rate_);
     if (press.goesOn(static_cast<double>(presentValue) * futureValue * rate))
-        press.show(calc::SingleSumPeriods(rate, presentValue, futureValue));
+        press.show(calc::SingleSumPeriods(rate, presentValue, futureValue, press.working()));
 }

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QLineEdit;
+class WorkingRecord;
 
 // The frame "一次性收付款项的期间计算": how many periods a single sum needs to grow from
 // its present value to its future value at a compound rate per period.
@@ -20,4 +21,5 @@ class SingleSumPeriods : public QGroupBox {
     QLineEdit* presentValue_;
     QLineEdit* rate_;
     QLineEdit* periods_;
+    WorkingRecord* record_;
 };

@@ -2,7 +2,9 @@
 
 #include "calc/SingleSumRate.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,20 +35,23 @@ SingleSumRate::SingleSumRate(QWidget* page)
     presentValue_ = controls.field("Pic2Frm2Tex2");
     periods_ = controls.field("Pic2Frm2Tex3");
     rate_ = controls.field("Pic2Frm2Tex4");
+    record_ = AddWorking(this, title(), {rate_});
     connect(controls.button("Pic2Frm2Com1"), &QPushButton::clicked, this, [this] { compute(); });
     connect(controls.button("Pic2Frm2Com2"), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void SingleSumRate::reset() {
+    record_->clear();
     ClearFields({futureValue_, presentValue_, periods_, rate_});
     futureValue_->setFocus();
 }
 
 void SingleSumRate::compute() {
-    Press press(this, rate_, [this] { reset(); });
+    Press press(
+        this, rate_, [this] { reset(); }, record_);
     const float presentValue = press.held(presentValue_);
     const float futureValue = press.held(futureValue_);
     const float periods = press.held(periods_);
     if (press.goesOn(static_cast<double>(presentValue) * futureValue * periods))
-        press.show(calc::SingleSumRate(periods, presentValue, futureValue));
+        press.show(calc::SingleSumRate(periods, presentValue, futureValue, press.working()));
 }

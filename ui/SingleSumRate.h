@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QLineEdit;
+class WorkingRecord;
 
 // The frame "一次性收付款的折现率": the rate per period at which a present amount grows
 // into a future amount over a number of periods, in closed form.
@@ -20,4 +21,5 @@ class SingleSumRate : public QGroupBox {
     QLineEdit* presentValue_;
     QLineEdit* periods_;
     QLineEdit* rate_;
+    WorkingRecord* record_;
 };

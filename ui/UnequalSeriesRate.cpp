@@ -2,9 +2,12 @@
 
 #include "calc/SeriesRate.h"
 #include "common/ControlTable.h"
+#include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/WorkingRecord.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,13 +32,14 @@ constexpr ControlSpec kControls[] = {
 
 } // namespace
 
-UnequalSeriesRate::UnequalSeriesRate(QWidget* frame) : QWidget(frame) {
+UnequalSeriesRate::UnequalSeriesRate(QGroupBox* frame) : QWidget(frame) {
     PlaceGroup(this, "Pic2Frm3Pic2", {120, 480, 5775, 1215});
     const GroupControls controls(this, kControls);
     periods_ = controls.combo("Pic2Frm3Pic2Combo1");
     futureValue_ = controls.field("Pic2Frm3Pic2Tex1");
     presentValue_ = controls.field("Pic2Frm3Pic2Tex2");
     rate_ = controls.field("Pic2Frm3Pic2Tex3");
+    record_ = AddWorking(this, frame->title(), {rate_});
 
     periods_->setEditable(false);
     for (int i = 1; i <= kMostPeriods; ++i)
@@ -57,6 +61,7 @@ void UnequalSeriesRate::selectFirstPeriodCount() {
 }
 
 void UnequalSeriesRate::reset() {
+    record_->clear();
     ClearFields({futureValue_, presentValue_});
     futureValue_->setFocus();
     selectFirstPeriodCount();
@@ -77,9 +82,10 @@ std::vector<float> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& pr
 // Only the target is checked before the prompts; an amount out of range ends the press
 // after the last prompt.
 void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
-    Press press(this, rate_, [this] { reset(); });
+    Press press(
+        this, rate_, [this] { reset(); }, record_);
     const std::int16_t periods = press.count(periods_->currentText());
     const float value = press.held(valueField);
     if (press.goesOn(value))
-        press.show(search(askAmounts(periods, press), value));
+        press.show(search(askAmounts(periods, press), value, press.working()));
 }

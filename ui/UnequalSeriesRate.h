@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/Working.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -8,14 +9,16 @@
 
 class Press;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class WorkingRecord;
 
 // The borderless panel for a series of up to 20 unequal amounts: the number of periods is
 // picked from a list, the amount of every period asked for in a prompt at each press, and
 // the rate per period, in percent, found by the stepwise search.
 class UnequalSeriesRate : public QWidget {
   public:
-    explicit UnequalSeriesRate(QWidget* frame);
+    explicit UnequalSeriesRate(QGroupBox* frame);
 
     // Shows "1" in the list of periods.
     void selectFirstPeriodCount();
@@ -24,7 +27,8 @@ class UnequalSeriesRate : public QWidget {
     void reset();
 
   private:
-    using RateSearch = calc::Outcome (*)(const std::vector<float>& amounts, float value);
+    using RateSearch = calc::Outcome (*)(const std::vector<float>& amounts, float value,
+                                         calc::Working* working);
     // Asks for the amounts and searches the rate at which they are worth the value in
     // valueField.
     void compute(QLineEdit* valueField, RateSearch search);
@@ -35,4 +39,5 @@ class UnequalSeriesRate : public QWidget {
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* rate_;
+    WorkingRecord* record_;
 };

@@ -1,0 +1,21 @@
+#include "common/GroupWorking.h"
+
+#include "common/ShowWorking.h"
+#include "common/WorkingRecord.h"
+
+#include <QLineEdit>
+
+WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdit*> resultFields) {
+    auto* record = new WorkingRecord(caption, group);
+    AddShowWorkingAction(group, record, resultFields);
+    for (QLineEdit* field : resultFields) {
+        // Kept up to date however the text changes: a press, a reset, the user's typing.
+        const auto showWhole = [field](const QString& text) {
+            field->setToolTip(text.isEmpty() ? ShowWorkingHint()
+                                             : text + QLatin1Char('\n') + ShowWorkingHint());
+        };
+        showWhole(field->text());
+        QObject::connect(field, &QLineEdit::textChanged, field, showWhole);
+    }
+    return record;
+}
