@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -11,9 +12,10 @@ namespace {
 // "0.100000001"), any other double to ten significant digits.
 QString Held(double value) {
     char text[64];
-    const auto single = static_cast<float>(value);
-    if (std::isfinite(value) && static_cast<double>(single) == value) {
-        const auto end = std::to_chars(text, text + sizeof text, single);
+    const bool fitsSingle =
+        std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+    if (fitsSingle && static_cast<double>(static_cast<float>(value)) == value) {
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value));
         return QString::fromLatin1(text, static_cast<int>(end.ptr - text));
     }
     return QString::asprintf("%.10g", value);
