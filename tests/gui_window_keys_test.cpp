@@ -29,6 +29,7 @@ TEST(TabControl, IsOneControlAtItsPlaceWithThePagesInFront) {
 
 struct TabKey {
     const char* name;
+    friend void PrintTo(const TabKey& key, std::ostream* os) { *os << key.name; }
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int from;
@@ -95,6 +96,37 @@ TEST(ContinuousRate, SaysThatItIsUsedAsTyped) {
     WindowDriver ui;
     EXPECT_EQ(ui.field(QStringLiteral("Pic1Frm3Tex1"))->toolTip(),
               QStringLiteral("按输入值计算：输入 0.1 表示 10%"));
+}
+
+} // namespace
+
+namespace {
+
+// Through the window: the narrowest result field shows a result from its sign on, and its
+// tooltip holds the whole text; a reset leaves only the hint.
+TEST(ResultField, ShowsItsStartAndHoldsTheWholeTextInItsTooltip) {
+    const struct {
+        const char* futureValue;
+        const char* shown;
+    } rows[] = {{"200", " 7.177346"}, {"50", "-6.696701"}};
+    WindowDriver ui;
+    ui.showPageOf(QStringLiteral("Pic2Frm2Com1"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.futureValue);
+        ui.fill({{QStringLiteral("Pic2Frm2Tex1"), QString::fromLatin1(row.futureValue)},
+                 {QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("100")},
+                 {QStringLiteral("Pic2Frm2Tex3"), QStringLiteral("10")}});
+        EXPECT_TRUE(ui.press(QStringLiteral("Pic2Frm2Com1")).messages.isEmpty());
+        QLineEdit* rate = ui.field(QStringLiteral("Pic2Frm2Tex4"));
+        EXPECT_EQ(rate->text(), QString::fromLatin1(row.shown));
+        EXPECT_EQ(rate->cursorPosition(), 0);
+        EXPECT_TRUE(rate->toolTip().startsWith(QString::fromLatin1(row.shown) + QLatin1Char('\n')));
+        QTest::mouseDClick(rate, Qt::LeftButton, {}, rate->rect().center());
+        EXPECT_EQ(rate->selectedText(), QString::fromLatin1(row.shown));
+    }
+    ui.press(QStringLiteral("Pic2Frm2Com2"));
+    EXPECT_FALSE(
+        ui.field(QStringLiteral("Pic2Frm2Tex4"))->toolTip().contains(QStringLiteral("7.")));
 }
 
 } // namespace
