@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders each of the four pages of the real window under Xvfb to docs/screenshots/.
+# Renders each of the four pages of the real window under Xvfb to docs/screenshots/, and
+# the working window of an equal-series rate search.
 # Usage: bash scripts/screenshots.sh [path/to/orvanta]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,10 +13,11 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
     "$exe" & pid=$!
     window=$(xdotool search --sync --onlyvisible --name "^Orvanta$" | head -n 1)
     sleep 0.5
-    # Clicks at a point of the window, then types what follows, if anything.
+    # Clicks at a point of the window, then types what follows, if anything, in place of
+    # what the field held.
     at() {
         xdotool mousemove --window "$window" "$1" "$2" click 1
-        [[ -z ${3:-} ]] || xdotool type "$3"
+        [[ -z ${3:-} ]] || xdotool key ctrl+a type "$3"
     }
     # A worked example on each calculator page, typed and computed as a user would.
     example() {
@@ -34,6 +36,14 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
         sleep 0.4
         import -window "$window" "docs/screenshots/page-$tab.png"
     done
+    # The working of a rate search: 360 payments of 600 against a present value of 80000.
+    at 172 20
+    sleep 0.3
+    at 146 225 600; at 146 249 360; at 258 249 80000; at 194 276
+    xdotool key F2
+    working=$(xdotool search --sync --onlyvisible --name "^计算过程" | head -n 1)
+    sleep 0.8
+    import -window "$working" docs/screenshots/working.png
     kill $pid
 ' _ "$exe"
 ls docs/screenshots
