@@ -1,6 +1,5 @@
 #include "common/ResultField.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -35,18 +34,6 @@ QString tooltipFor(const QString& text, const QString& extra) {
     return text + QLatin1Char('\n') + extra;
 }
 
-// Tells a screen reader that the field now holds another text: the old text removed and the
-// new one inserted at 0, and the value, for readers that follow value changes.
-void announce(QLineEdit* field, const QString& oldText, const QString& newText) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleTextUpdateEvent textUpdate(field, 0, oldText, newText);
-    textUpdate.setCursorPosition(0);
-    QAccessible::updateAccessibility(&textUpdate);
-    QAccessibleValueChangeEvent valueChange(field, newText);
-    QAccessible::updateAccessibility(&valueChange);
-}
-
 } // namespace
 
 void PrepareResultField(QLineEdit* field) {
@@ -54,9 +41,11 @@ void PrepareResultField(QLineEdit* field) {
 }
 
 void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipExtra) {
-    const QString oldText = field->text();
+    // setText itself tells assistive technology of the new text, whenever accessibility is
+    // active: over AT-SPI a removal of the old text and an insertion of the new one, sent
+    // even when the same result is written again. An event of our own would only repeat
+    // it, and a value-change event on a text field is dropped by Qt's AT-SPI bridge.
     field->setText(text);
     field->setCursorPosition(0);
     field->setToolTip(tooltipFor(text, tooltipExtra));
-    announce(field, oldText, text);
 }

@@ -10,6 +10,6 @@ void PrepareResultField(QLineEdit* field);
 
 // Writes a result as a program sets a text box: the whole text replaced, the cursor at its
 // start so that a narrow field shows the sign and the leading digits. The tooltip holds the
-// whole text (and tooltipExtra on a second line, when given), and assistive technology is
-// told of the new text.
+// whole text (and tooltipExtra on a second line, when given). Assistive technology hears
+// the new text through the field's own text events.
 void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipExtra = {});

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev qt6-qpa-plugins \
-    fonts-noto-cjk fonts-arphic-ukai libboost-math-dev
+    fonts-noto-cjk fonts-arphic-ukai libboost-math-dev qt6-translations-l10n
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVANTA_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)"
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then

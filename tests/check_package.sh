@@ -18,5 +18,6 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks Qt: $depends"; exit 1; }
 grep -q libqt6charts6 <<<"$depends" || { echo "Depends lacks Qt Charts: $depends"; exit 1; }
+grep -q qt6-translations-l10n <<<"$depends" || { echo "Depends lacks Qt's texts: $depends"; exit 1; }
 grep -q fonts-noto-cjk <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "no font recommends"; exit 1; }
 echo "package ok: $deb"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# What a screen reader receives: starts the calculator under a virtual display inside its
+# own D-Bus session with the accessibility bus, dumps its accessible tree and the events of
+# one press (scripts/atspi_check.py). Exits 77 (skipped) where AT-SPI is not available.
+# Usage: bash scripts/atspi-dump.sh [path/to/orvanta]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=$(realpath "${1:-build/release/app/orvanta}")
+python=/usr/bin/python3
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in xvfb-run dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+[[ -x $launcher ]] || { echo "skipped: at-spi2-core is missing"; exit 77; }
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
+[[ -x $exe ]] || { echo "no calculator at $exe"; exit 1; }
+
+unset QT_QPA_PLATFORM
+check() {
+    xvfb-run -a -s "-screen 0 640x480x24" dbus-run-session -- bash -c '
+        "$1" --launch-immediately & bus=$!
+        sleep 1
+        "$2" scripts/atspi_check.py "$3"; status=$?
+        kill $bus 2>/dev/null || true
+        exit $status
+    ' _ "$launcher" "$python" "$exe"
+}
+# On a shared machine another virtual display may take the same number at the same moment,
+# and the calculator then never starts: that case, status 3, is tried once more.
+status=0
+check || status=$?
+if ((status == 3)); then
+    echo "== the calculator did not start; once more"
+    status=0
+    check || status=$?
+fi
+exit "$status"

@@ -1,0 +1,169 @@
+"""What a screen reader receives from Orvanta, read over AT-SPI.
+
+Starts the calculator, dumps role, name and description of every text field and push
+button, then, on the page "求 利 率", types into the single-sum discount rate group through
+AT-SPI, presses its compute button twice through its AT-SPI action and prints the text and
+value events that arrive in each phase. Fails when a text field has no name, or when the
+result field raises no event after a press.
+
+Usage: atspi_check.py path/to/orvanta   (inside a D-Bus session with an X display)
+"""
+
+import os
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+APP_NAME = "orvanta"
+TAB = "求 利 率"
+GROUP = "一次性收付款的折现率"
+INPUTS = {"终 值": "200", "现 值": "100", "期 数": "10"}
+BUTTON = "计算"
+RESULT = "折现率(%)"
+PRESSES = ("first press", "second press, same result")
+NOT_STARTED = 3  # the exit status when the calculator never reached the bus
+TICK_MS = 100
+SETTLE_TICKS = 10  # turns of the loop that let the events of a phase arrive
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def describe(node):
+    return f"{node.getRoleName()}\t{node.name!r}\t{node.description!r}"
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name.lower() == APP_NAME:
+            return app
+    return None
+
+
+class Check:
+    def __init__(self, exe):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.proc = subprocess.Popen([exe], env=env)
+        self.loop = GLib.MainLoop()
+        self.failures = []
+        self.events = []  # (phase, type, role, name, data)
+        self.phase = "start"
+        self.app = None
+        self.waited = 0
+        self.started = False
+        self.plan = iter([self.dump_tree, self.choose_tab, self.type_inputs]
+                         + [self.press] * len(PRESSES) + [self.finish])
+        pyatspi.Registry.registerEventListener(
+            self.on_event, "object:text-changed", "object:property-change:accessible-value",
+            "object:value-changed")
+
+    def on_event(self, event):
+        try:
+            name, role = event.source.name, event.source.getRoleName()
+        except Exception:  # the source may be gone already
+            name, role = "?", "?"
+        self.events.append((self.phase, event.type, role, name, str(event.any_data)))
+
+    def controls(self, node, role):
+        return [n for n, _ in walk(node) if n.getRole() == role]
+
+    def tick(self):
+        try:
+            if self.app is None:
+                if self.proc.poll() is not None:
+                    raise RuntimeError(f"the calculator exited with status {self.proc.returncode}")
+                self.app = find_app()
+                self.started = self.app is not None
+                self.waited += 1
+                if self.app is None and self.waited > 150:
+                    raise RuntimeError("the calculator never appeared on the AT-SPI bus")
+                return True
+            self.waited += 1
+            if self.waited % SETTLE_TICKS == 0:
+                next(self.plan)()
+            return True
+        except Exception as error:  # a failure, not a hang
+            self.failures.append(f"{type(error).__name__}: {error}")
+            self.loop.quit()
+            return False
+
+    def dump_tree(self):
+        print("== accessible tree: every page tab, frame, text field and push button")
+        for node, depth in walk(self.app):
+            if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON,
+                                  pyatspi.ROLE_PAGE_TAB) or (
+                    node.getRole() == pyatspi.ROLE_PANEL and node.name):
+                print("  " * min(depth, 8) + describe(node))
+        fields = self.controls(self.app, pyatspi.ROLE_TEXT)
+        if not fields:
+            self.failures.append("no text field found")
+        for field in fields:
+            if not field.name.strip():
+                self.failures.append(f"a text field has no name: {describe(field)}")
+
+    def choose_tab(self):
+        self.phase = "choosing the tab"
+        tab = next(t for t in self.controls(self.app, pyatspi.ROLE_PAGE_TAB) if t.name == TAB)
+        tab.queryAction().doAction(0)
+
+    def type_inputs(self):
+        group = next((n for n, _ in walk(self.app) if n.name == GROUP), None)
+        if group is None:
+            raise RuntimeError(f"no group named {GROUP}")
+        print(f"== the group {GROUP}")
+        for node, _ in walk(group):
+            print("  " + describe(node))
+        # Labels carry the same names as their fields: only fields and buttons count.
+        self.named = {n.name: n for n, _ in walk(group)
+                      if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON)}
+        self.phase = "typing"
+        for name, text in INPUTS.items():
+            self.named[name].queryEditableText().setTextContents(text)
+        self.presses = iter(PRESSES)
+
+    def press(self):
+        self.phase = next(self.presses)
+        action = self.named[BUTTON].queryAction()
+        action.doAction(0)
+
+    def finish(self):
+        result = self.named.get(RESULT)
+        if result is None:
+            raise RuntimeError(f"no result field named {RESULT}")
+        print(f"== pressed {BUTTON!r} through its action "
+              f"{self.named[BUTTON].queryAction().getName(0)!r}; "
+              f"the result field reads {result.queryText().getText(0, -1)!r}")
+        print("== events, by phase")
+        for event in self.events:
+            print("  " + "\t".join(event))
+        for phase in PRESSES:
+            if not any(p == phase and name == RESULT for p, _, _, name, _ in self.events):
+                self.failures.append(f"no event arrived for the result field: {phase}")
+        self.loop.quit()
+
+    def run(self):
+        GLib.timeout_add(TICK_MS, self.tick)
+        GLib.timeout_add_seconds(90, lambda: (self.failures.append("timed out"),
+                                              self.loop.quit()))
+        self.loop.run()
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(timeout=10)
+        for failure in self.failures:
+            print("FAIL: " + failure)
+        if not self.failures:
+            return 0
+        return 1 if self.started else NOT_STARTED
+
+
+if __name__ == "__main__":
+    sys.exit(Check(sys.argv[1]).run())

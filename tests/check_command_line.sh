@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks one command-line case of the calculator: help, version or unknown. Runs it with
+# no display at all, so that answering means it never tried to open its window.
+# Usage: check_command_line.sh path/to/orvanta CASE
+set -uo pipefail
+exe=$1
+case_name=$2
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" "$@" >"$out" 2>"$err"; }
+fail() {
+    echo "FAIL ($case_name): $*"
+    echo "--- stdout"; cat "$out"
+    echo "--- stderr"; cat "$err"
+    exit 1
+}
+case $case_name in
+help)
+    run --help || fail "exit status $?"
+    grep -q -- '--help' "$out" || fail "the help does not name --help"
+    grep -q -- '--version' "$out" || fail "the help does not name --version"
+    grep -qi 'usage' "$out" || fail "the help has no usage line"
+    [[ ! -s $err ]] || fail "the help wrote to standard error"
+    run -h || fail "-h: exit status $?"
+    ;;
+version)
+    run --version || fail "exit status $?"
+    grep -qx 'orvanta [0-9][0-9.]*' "$out" || fail "not 'orvanta VERSION'"
+    [[ ! -s $err ]] || fail "the version wrote to standard error"
+    ;;
+unknown)
+    run --no-such-option && fail "an unknown option exited 0"
+    grep -q 'no-such-option' "$err" || fail "the message does not name the option"
+    run stray-argument && fail "an argument exited 0"
+    grep -q 'stray-argument' "$err" || fail "the message does not name the argument"
+    ;;
+*)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+echo "ok ($case_name)"
