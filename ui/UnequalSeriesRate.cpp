@@ -3,12 +3,12 @@
 #include "calc/SeriesRate.h"
 #include "common/ControlTable.h"
 #include "common/GroupWorking.h"
+#include "common/Messages.h"
 #include "common/Press.h"
 #include "common/WorkingRecord.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,11 +70,10 @@ void UnequalSeriesRate::reset() {
 std::vector<float> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& press) {
     std::vector<float> amounts;
     for (int i = 1; i <= periods; ++i) {
-        // A cancelled prompt gives back an empty text, which reads as the amount 0.
-        const QString answer =
-            QInputDialog::getText(window(), QString(), QStringLiteral("请输入第%1期的金额").arg(i),
-                                  QLineEdit::Normal, QStringLiteral("0"));
-        amounts.push_back(press.held(answer));
+        // A cancelled prompt reads as an empty answer, that is as the amount 0.
+        const std::optional<QString> answer =
+            AskText(window(), QStringLiteral("请输入第%1期的金额").arg(i), QStringLiteral("0"));
+        amounts.push_back(press.held(answer.value_or(QString())));
     }
     return amounts;
 }
