@@ -65,6 +65,8 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     splitter->addWidget(chart_);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
+    // Wide enough for the interpolation line to read on one or two lines.
+    splitter->setSizes({400, 540});
 
     auto* copy = new QPushButton(kCopyCaption);
     copy->setObjectName(QStringLiteral("WorkingCopy"));

@@ -8,7 +8,7 @@ bash scripts/install-deps.sh xvfb xauth xdotool imagemagick
 exe=${1:-build/release/app/orvanta}
 [[ -x $exe ]] || { echo "build the calculator first (bash scripts/run.sh) or name it"; exit 1; }
 mkdir -p docs/screenshots
-xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     exe=$1
     "$exe" & pid=$!
     window=$(xdotool search --sync --onlyvisible --name "^Orvanta$" | head -n 1)
