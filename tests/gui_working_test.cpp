@@ -1,0 +1,613 @@
+// The working of every compute button through the real window: press it, open the working
+// by the group's action, and read what the working window says. The digits themselves are
+// checked in the calc tests; here the window must show the press the user just made, the
+// steps and exact solution of the searches, the reason of a press without a result, and
+// must leave the main window as it was.
+#include "calc/Outcome.h"
+#include "common/Messages.h"
+#include "common/ShowWorking.h"
+#include "common/WorkingRecord.h"
+#include "common/WorkingWindow.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using calc::Reason;
+
+// The equation a search solves, in double precision: side(x) = target, x in the unit of
+// the displayed answer (percent per period, or periods). stepTarget is what the search's
+// own sums are compared with, step by step.
+struct Equation {
+    std::function<double(double)> side;
+    double target = 0.0;
+    double stepTarget = 0.0;
+};
+
+struct WorkingRow {
+    const char* name;
+    const char* option; // selected before the press, or nullptr
+    Texts texts;
+    const char* button;
+    const char* resultField;
+    int listItem = -1; // the period list's item, for the unequal panel
+    Answers answers = {};
+};
+
+void PrintTo(const WorkingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// A press of a step search and the equation it solves.
+struct SearchRow {
+    WorkingRow press;
+    Equation equation;
+};
+
+void PrintTo(const SearchRow& row, std::ostream* out) {
+    *out << row.press.name;
+}
+
+WorkingRow WithPrompts(WorkingRow row, int listItem, Answers answers) {
+    row.listItem = listItem;
+    row.answers = std::move(answers);
+    return row;
+}
+
+// The equations of the searches, written as a textbook writes them; rates in percent.
+double Growth(double ratePercent) {
+    return 1.0 + ratePercent / 100.0;
+}
+
+// A·[1 − (1+i)^−n] / i
+double EqualSeriesPresent(double amount, int n, double ratePercent) {
+    const double i = ratePercent / 100.0;
+    return amount * (1.0 - std::pow(Growth(ratePercent), -n)) / i;
+}
+
+// Σ A·(1+i)^j, j = 1 … n: every payment earns at least one period.
+double EqualSeriesFuture(double amount, int n, double ratePercent) {
+    double sum = 0.0;
+    for (int j = 1; j <= n; ++j)
+        sum += amount * std::pow(Growth(ratePercent), j);
+    return sum;
+}
+
+// Σ a_j·(1+i)^−j
+double UnequalSeriesPresent(const std::vector<double>& amounts, double ratePercent) {
+    double sum = 0.0;
+    for (std::size_t j = 1; j <= amounts.size(); ++j)
+        sum += amounts[j - 1] * std::pow(Growth(ratePercent), -static_cast<double>(j));
+    return sum;
+}
+
+// Σ a_j·(1+i)^(n−j+1)
+double UnequalSeriesFuture(const std::vector<double>& amounts, double ratePercent) {
+    const auto n = static_cast<double>(amounts.size());
+    double sum = 0.0;
+    for (std::size_t j = 1; j <= amounts.size(); ++j)
+        sum += amounts[j - 1] * std::pow(Growth(ratePercent), n - static_cast<double>(j) + 1.0);
+    return sum;
+}
+
+// A·[(1+i)^n − 1] / i and A·[1 − (1+i)^−n] / i at a real number of periods n.
+double PeriodsFuture(double amount, double ratePercent, double n) {
+    const double i = ratePercent / 100.0;
+    return amount * (std::pow(Growth(ratePercent), n) - 1.0) / i;
+}
+
+double PeriodsPresent(double amount, double ratePercent, double n) {
+    const double i = ratePercent / 100.0;
+    return amount * (1.0 - std::pow(Growth(ratePercent), -n)) / i;
+}
+
+// The inputs of the search rows, named once: the periods field's 3.5 rounds to 4 and
+// 2.5 to 2 (halves to even); the unequal prompts' empty, wordless and cancelled answers
+// read as 0.
+const std::vector<double> kUnequalFutureAmounts = {100, 200, 300};
+const std::vector<double> kUnequalPresentAmounts = {100, 0, 200, 0, 0, 300};
+
+// The buttons whose answer is a formula.
+const WorkingRow kFormulaRows[] = {
+    // ---- 常用系数 ----
+    {"SingleSumCompoundFuture",
+     "Pic1Frm1Op2",
+     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
+     "Pic1Frm1Com1",
+     "Pic1Frm1Tex3"},
+    {"SingleSumCompoundPresent",
+     "Pic1Frm1Op2",
+     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
+     "Pic1Frm1Com2",
+     "Pic1Frm1Tex3"},
+    {"SingleSumSimpleFuture",
+     "Pic1Frm1Op1",
+     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
+     "Pic1Frm1Com1",
+     "Pic1Frm1Tex3"},
+    {"SingleSumSimplePresent",
+     "Pic1Frm1Op1",
+     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
+     "Pic1Frm1Com2",
+     "Pic1Frm1Tex3"},
+    {"OrdinaryAnnuityFuture",
+     "Pic1Frm2Op1",
+     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
+     "Pic1Frm2Com1",
+     "Pic1Frm2Tex3"},
+    {"OrdinaryAnnuityPresent",
+     "Pic1Frm2Op1",
+     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
+     "Pic1Frm2Com2",
+     "Pic1Frm2Tex3"},
+    {"AnnuityDueFuture",
+     "Pic1Frm2Op2",
+     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
+     "Pic1Frm2Com1",
+     "Pic1Frm2Tex3"},
+    {"AnnuityDuePresent",
+     "Pic1Frm2Op2",
+     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
+     "Pic1Frm2Com2",
+     "Pic1Frm2Tex3"},
+    {"PerpetuityPresent", "Pic1Frm2Op3", {{"Pic1Frm2Tex1", "8"}}, "Pic1Frm2Com2", "Pic1Frm2Tex3"},
+    {"DeferredAnnuityPresent",
+     "Pic1Frm2Op4",
+     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}, {"Pic1Frm2Tex4", "3"}},
+     "Pic1Frm2Com2",
+     "Pic1Frm2Tex3"},
+    {"ContinuousFuture",
+     nullptr,
+     {{"Pic1Frm3Tex1", "0.1"}, {"Pic1Frm3Tex2", "10"}},
+     "Pic1Frm3Com1",
+     "Pic1Frm3Tex3"},
+    {"ContinuousPresent",
+     nullptr,
+     {{"Pic1Frm3Tex1", "0.1"}, {"Pic1Frm3Tex2", "10"}},
+     "Pic1Frm3Com2",
+     "Pic1Frm3Tex3"},
+
+    // ---- 求 利 率 ----
+    {"NominalRate",
+     nullptr,
+     {{"Pic2Frm1Tex2", "12.6825"}, {"Pic2Frm1Tex3", "12"}},
+     "Pic2Frm1Com1",
+     "Pic2Frm1Tex1"},
+    {"EffectiveRate",
+     nullptr,
+     {{"Pic2Frm1Tex1", "12"}, {"Pic2Frm1Tex3", "12"}},
+     "Pic2Frm1Com2",
+     "Pic2Frm1Tex2"},
+    {"SingleSumRate",
+     nullptr,
+     {{"Pic2Frm2Tex2", "100"}, {"Pic2Frm2Tex1", "200"}, {"Pic2Frm2Tex3", "10"}},
+     "Pic2Frm2Com1",
+     "Pic2Frm2Tex4"},
+
+    // ---- 求 期 间 ----
+    {"SingleSumPeriods",
+     nullptr,
+     {{"Pic3Frm1Tex1", "200"}, {"Pic3Frm1Tex2", "100"}, {"Pic3Frm1Tex3", "10"}},
+     "Pic3Frm1Com1",
+     "Pic3Frm1Tex4"},
+};
+
+// The step searches: the rates of a series and the periods of an equal series.
+const SearchRow kSearchRows[] = {
+    {{"EqualSeriesRateFromFuture",
+      "Pic2frm3Op1",
+      {{"Pic2Frm3Pic1Tex1", "100"},
+       {"Pic2Frm3Pic1Tex2", "3.5"},
+       {"Pic2Frm3Pic1Tex3", "500"},
+       {"Pic2Frm3Pic1Tex4", "1"}},
+      "Pic2Frm3Pic1Com1",
+      "Pic2Frm3Pic1Tex5"},
+     {[](double x) { return EqualSeriesFuture(100, 4, x); }, 500, 500}},
+    {{"EqualSeriesRateFromPresent",
+      "Pic2frm3Op1",
+      {{"Pic2Frm3Pic1Tex1", "100"},
+       {"Pic2Frm3Pic1Tex2", "2.5"},
+       {"Pic2Frm3Pic1Tex3", "1"},
+       {"Pic2Frm3Pic1Tex4", "150"}},
+      "Pic2Frm3Pic1Com2",
+      "Pic2Frm3Pic1Tex5"},
+     {[](double x) { return EqualSeriesPresent(100, 2, x); }, 150, 150}},
+    // The rate of 360 payments of 600 against 80000: the first step already meets the
+    // target, and the reading between 0 % and 1 % lies far from the exact rate.
+    {{"EqualSeriesRateFromPresentLongSeries",
+      "Pic2frm3Op1",
+      {{"Pic2Frm3Pic1Tex1", "600"}, {"Pic2Frm3Pic1Tex2", "360"}, {"Pic2Frm3Pic1Tex4", "80000"}},
+      "Pic2Frm3Pic1Com2",
+      "Pic2Frm3Pic1Tex5"},
+     {[](double x) { return EqualSeriesPresent(600, 360, x); }, 80000, 80000}},
+    {WithPrompts({"UnequalSeriesRateFromFuture",
+                  "Pic2frm3Op2",
+                  {{"Pic2Frm3Pic2Tex1", "700"}},
+                  "Pic2Frm3Pic2Com1",
+                  "Pic2Frm3Pic2Tex3"},
+                 2, {"100", "200", "300"}),
+     {[](double x) { return UnequalSeriesFuture(kUnequalFutureAmounts, x); }, 700, 700}},
+    {WithPrompts({"UnequalSeriesRateFromPresent",
+                  "Pic2frm3Op2",
+                  {{"Pic2Frm3Pic2Tex2", "500"}},
+                  "Pic2Frm3Pic2Com2",
+                  "Pic2Frm3Pic2Tex3"},
+                 5, {"100", "", "200", "abc", std::nullopt, "300"}),
+     {[](double x) { return UnequalSeriesPresent(kUnequalPresentAmounts, x); }, 500, 500}},
+    // The search's sums are of payments of 1: they meet FV / A and PV / A.
+    {{"SeriesPeriodsFromFuture",
+      nullptr,
+      {{"Pic3Frm2Tex1", "1000"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
+      "Pic3Frm2Com1",
+      "Pic3Frm2Tex5"},
+     {[](double n) { return PeriodsFuture(100, 10, n); }, 1000, 10}},
+    {{"SeriesPeriodsFromPresent",
+      nullptr,
+      {{"Pic3Frm2Tex2", "500"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
+      "Pic3Frm2Com2",
+      "Pic3Frm2Tex5"},
+     {[](double n) { return PeriodsPresent(100, 10, n); }, 500, 5}},
+};
+
+// Every compute button, the searches included.
+std::vector<WorkingRow> EveryPress() {
+    std::vector<WorkingRow> rows(std::begin(kFormulaRows), std::end(kFormulaRows));
+    for (const SearchRow& row : kSearchRows)
+        rows.push_back(row.press);
+    return rows;
+}
+
+// ---- reading the real window ----
+
+// The visible working window, if one is open.
+QWidget* OpenWorkingWindow() {
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (topLevel->objectName() == QStringLiteral("Working") && topLevel->isVisible())
+            return topLevel;
+    return nullptr;
+}
+
+QString WorkingTextOf(QWidget* working) {
+    auto* text = working->findChild<QPlainTextEdit*>(QStringLiteral("WorkingText"));
+    EXPECT_NE(text, nullptr);
+    return text ? text->toPlainText() : QString();
+}
+
+// The caption of the frame that holds a control, as the user reads it.
+QString CaptionAround(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QGroupBox*>(w))
+            return frame->title();
+    return QString();
+}
+
+// The group's "计算过程…" action: it belongs to the group that holds the result field.
+QAction* ShowWorkingOf(QLineEdit* resultField) {
+    return resultField->parentWidget()->findChild<QAction*>(QStringLiteral("ShowWorking"),
+                                                            Qt::FindDirectChildrenOnly);
+}
+
+// Triggers the group's action and gives back the working window it opened.
+QWidget* ShowWorking(QLineEdit* resultField) {
+    QAction* action = ShowWorkingOf(resultField);
+    EXPECT_NE(action, nullptr) << resultField->objectName().toStdString();
+    if (!action)
+        return nullptr;
+    EXPECT_EQ(action->text(), kShowWorkingText);
+    action->trigger();
+    return OpenWorkingWindow();
+}
+
+QStringList LinesStartingWith(const QString& text, const QString& start) {
+    QStringList found;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(start))
+            found << line;
+    return found;
+}
+
+QStringList LinesContaining(const QString& text, const QString& part) {
+    QStringList found;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(part))
+            found << line;
+    return found;
+}
+
+// A row of the steps table: "  <step>  <sum>  ← <mark>".
+struct StepLine {
+    double step = 0.0;
+    double sum = 0.0;
+};
+
+std::optional<StepLine> ParseStepLine(const QString& line) {
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return std::nullopt;
+    bool stepOk = false, sumOk = false;
+    StepLine parsed{words[0].toDouble(&stepOk), words[1].toDouble(&sumOk)};
+    if (!stepOk || !sumOk)
+        return std::nullopt;
+    return parsed;
+}
+
+// The step and the sum of the last row of the steps table, or nothing without a table.
+QStringList LastStepOfTable(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype table = lines.indexOf(QStringLiteral("逐步搜索："));
+    if (table < 0)
+        return {};
+    QStringList last;
+    // The header, then one indented row per step.
+    for (qsizetype i = table + 2; i < lines.size() && lines[i].startsWith(QStringLiteral("  "));
+         ++i)
+        last = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 2);
+    return last.size() == 2 ? last : QStringList();
+}
+
+// The number on the line "精确解：i = 0.686… %/期…".
+std::optional<double> ParseExact(const QString& line) {
+    static const QRegularExpression number(QStringLiteral("^精确解：\\S+ = ([-+0-9.eE]+)"));
+    const QRegularExpressionMatch match = number.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = match.captured(1).toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// What the working window must leave alone in the main window.
+struct MainWindowState {
+    QStringList fields;  // "name=text" of every field
+    QStringList options; // the checked option buttons
+    QStringList enabled; // the enabled buttons
+    QWidget* focus = nullptr;
+    QWidget* activeWindow = nullptr;
+    QWidget* modal = nullptr;
+
+    bool operator==(const MainWindowState&) const = default;
+};
+
+MainWindowState StateOf(QWidget& window) {
+    MainWindowState state;
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+        state.fields << field->objectName() + QLatin1Char('=') + field->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isChecked())
+            state.options << button->objectName();
+        if (button->isEnabled())
+            state.enabled << button->objectName();
+    }
+    state.focus = window.focusWidget();
+    state.activeWindow = QApplication::activeWindow();
+    state.modal = QApplication::activeModalWidget();
+    return state;
+}
+
+void PrintTo(const MainWindowState& state, std::ostream* out) {
+    *out << "fields {" << state.fields.join(QStringLiteral(", ")).toStdString() << "} options {"
+         << state.options.join(QStringLiteral(", ")).toStdString() << "} focus "
+         << (state.focus ? state.focus->objectName().toStdString() : std::string("none"));
+}
+
+// Fills a row's fields and presses its button; gives back what the boxes said.
+Boxes PressRow(WindowDriver& ui, const char* option, const Texts& texts, const char* button,
+               int listItem, const Answers& answers) {
+    const QString buttonName = QString::fromLatin1(button);
+    ui.showPageOf(buttonName);
+    if (option)
+        ui.click(QString::fromLatin1(option));
+    ui.fill(texts);
+    if (listItem >= 0)
+        ui.chooseItem(QStringLiteral("Pic2Frm3Pic2Combo1"), listItem);
+    return ui.press(buttonName, answers);
+}
+
+class WorkingOfPress : public ::testing::TestWithParam<WorkingRow> {};
+
+// The window titled after the group shows the press: its result as the field shows it.
+// Opening it leaves every field, option, button and the focus of the main window alone.
+TEST_P(WorkingOfPress, ShowsTheResultAndChangesNothingInTheMainWindow) {
+    const WorkingRow& row = GetParam();
+    WindowDriver ui;
+    const Boxes boxes = PressRow(ui, row.option, row.texts, row.button, row.listItem, row.answers);
+    ASSERT_EQ(boxes.messages, QStringList());
+    QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
+    ASSERT_NE(resultField, nullptr);
+    const QString displayed = resultField->text();
+    ASSERT_FALSE(displayed.trimmed().isEmpty());
+
+    resultField->setFocus(); // where a user who reads the result has it
+    const MainWindowState before = StateOf(ui.window());
+    ASSERT_EQ(before.focus, resultField);
+    QWidget* working = ShowWorking(resultField);
+    ASSERT_NE(working, nullptr);
+
+    EXPECT_EQ(working->windowTitle(), kWorkingTitlePrefix + CaptionAround(resultField));
+    EXPECT_FALSE(CaptionAround(resultField).isEmpty());
+    const QString text = WorkingTextOf(working);
+    const QStringList results = LinesStartingWith(text, QStringLiteral("结果："));
+    ASSERT_EQ(results.size(), 1) << text.toStdString();
+    // "结果：<name> = <the field's text> <unit>": the whole number, not a part of another.
+    const QRegularExpression shown(QStringLiteral(" = ") +
+                                   QRegularExpression::escape(displayed.trimmed()) +
+                                   QStringLiteral("( |$)"));
+    EXPECT_TRUE(shown.match(results[0]).hasMatch())
+        << results[0].toStdString() << " lacks " << displayed.toStdString();
+    EXPECT_TRUE(LinesStartingWith(text, QStringLiteral("原因：")).isEmpty()) << text.toStdString();
+    EXPECT_NE(working->findChild<QChartView*>(QStringLiteral("WorkingChart")), nullptr);
+    auto* copy = working->findChild<QPushButton*>(QStringLiteral("WorkingCopy"));
+    auto* save = working->findChild<QPushButton*>(QStringLiteral("WorkingSaveChart"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(copy->text(), kCopyCaption);
+    EXPECT_EQ(save->text(), kSaveChartCaption);
+
+    EXPECT_EQ(StateOf(ui.window()), before);
+    EXPECT_EQ(resultField->text(), displayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryComputeButton, WorkingOfPress, ::testing::ValuesIn(EveryPress()),
+                         [](const ::testing::TestParamInfo<WorkingRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class WorkingOfSearch : public ::testing::TestWithParam<SearchRow> {};
+
+// A search writes the two steps around the target and the exact root of its equation.
+TEST_P(WorkingOfSearch, ShowsItsBracketAndAnExactSolution) {
+    const WorkingRow& row = GetParam().press;
+    const Equation& equation = GetParam().equation;
+    WindowDriver ui;
+    PressRow(ui, row.option, row.texts, row.button, row.listItem, row.answers);
+    QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
+    ASSERT_NE(resultField, nullptr);
+    bool readable = false;
+    const double displayed = resultField->text().trimmed().toDouble(&readable);
+    ASSERT_TRUE(readable) << resultField->text().toStdString();
+    QWidget* working = ShowWorking(resultField);
+    ASSERT_NE(working, nullptr);
+    const QString text = WorkingTextOf(working);
+    SCOPED_TRACE(text.toStdString());
+
+    // The step that met the target and the one before it, one step apart, their sums on
+    // either side of the target, and the displayed reading between them.
+    const QStringList beforeLines = LinesContaining(text, QStringLiteral("← 前一步"));
+    const QStringList atLines = LinesContaining(text, QStringLiteral("← 达到目标"));
+    ASSERT_EQ(beforeLines.size(), 1);
+    ASSERT_EQ(atLines.size(), 1);
+    const std::optional<StepLine> before = ParseStepLine(beforeLines[0]);
+    const std::optional<StepLine> at = ParseStepLine(atLines[0]);
+    ASSERT_TRUE(before && at);
+    EXPECT_EQ(at->step - before->step, 1.0);
+    EXPECT_LE((before->sum - equation.stepTarget) * (at->sum - equation.stepTarget), 0.0);
+    EXPECT_GE(displayed, before->step);
+    EXPECT_LE(displayed, at->step);
+
+    // The exact solution satisfies the equation, evaluated here, to 1e-9 relative.
+    const QStringList exactLines = LinesStartingWith(text, QStringLiteral("精确解"));
+    ASSERT_EQ(exactLines.size(), 1);
+    const std::optional<double> exact = ParseExact(exactLines[0]);
+    ASSERT_TRUE(exact) << exactLines[0].toStdString();
+    EXPECT_NEAR(equation.side(*exact), equation.target, 1e-9 * std::fabs(equation.target))
+        << "at " << *exact << ": " << exactLines[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySearchButton, WorkingOfSearch, ::testing::ValuesIn(kSearchRows),
+                         [](const ::testing::TestParamInfo<SearchRow>& info) {
+                             return std::string(info.param.press.name);
+                         });
+
+// ---- presses that end in a message ----
+
+struct MessageRow {
+    const char* name;
+    const char* option;
+    Texts texts;
+    const char* button;
+    const char* resultField;
+    const char* resetButton;
+    Reason reason;
+    int listItem = -1;
+    Answers answers = {};
+};
+
+void PrintTo(const MessageRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const MessageRow kMessageRows[] = {
+    {"EqualSeriesRateFromPresentUnmet",
+     "Pic2frm3Op1",
+     {{"Pic2Frm3Pic1Tex1", "100"}, {"Pic2Frm3Pic1Tex2", "1"}, {"Pic2Frm3Pic1Tex4", "0.5"}},
+     "Pic2Frm3Pic1Com2",
+     "Pic2Frm3Pic1Tex5",
+     "Pic2Frm3Pic1Com3",
+     Reason::NoResultInRange},
+    {"SeriesPeriodsFromPresentUnmet",
+     nullptr,
+     {{"Pic3Frm2Tex2", "1000"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
+     "Pic3Frm2Com2",
+     "Pic3Frm2Tex5",
+     "Pic3Frm2Com3",
+     Reason::NoResultInRange},
+    {"UnequalSeriesRateFromFutureOverflows",
+     "Pic2frm3Op2",
+     {{"Pic2Frm3Pic2Tex1", "3E+38"}},
+     "Pic2Frm3Pic2Com1",
+     "Pic2Frm3Pic2Tex3",
+     "Pic2Frm3Pic2Com3",
+     Reason::ResultOutOfRange,
+     1,
+     {"3E+38", "3E+38"}},
+    {"SingleSumPresentVanishes",
+     "Pic1Frm1Op2",
+     {{"Pic1Frm1Tex1", "100"}, {"Pic1Frm1Tex2", "1100"}},
+     "Pic1Frm1Com2",
+     "Pic1Frm1Tex3",
+     "Pic1Frm1Com3",
+     Reason::ResultOutOfRange},
+    {"SingleSumRateValueBeyondSingle",
+     nullptr,
+     {{"Pic2Frm2Tex2", "1E+39"}, {"Pic2Frm2Tex1", "200"}, {"Pic2Frm2Tex3", "10"}},
+     "Pic2Frm2Com1",
+     "Pic2Frm2Tex4",
+     "Pic2Frm2Com2",
+     Reason::InputOutOfRange},
+};
+
+class WorkingOfMessage : public ::testing::TestWithParam<MessageRow> {};
+
+// The working says why there is no result; the group's reset empties it again.
+TEST_P(WorkingOfMessage, ShowsTheReasonUntilTheGroupIsReset) {
+    const MessageRow& row = GetParam();
+    WindowDriver ui;
+    const Boxes boxes = PressRow(ui, row.option, row.texts, row.button, row.listItem, row.answers);
+    ASSERT_EQ(boxes.messages, QStringList{ReasonText(row.reason)});
+    QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
+    ASSERT_NE(resultField, nullptr);
+    ASSERT_EQ(resultField->text(), QString());
+
+    QWidget* working = ShowWorking(resultField);
+    ASSERT_NE(working, nullptr);
+    const QString title = kWorkingTitlePrefix + CaptionAround(resultField);
+    EXPECT_EQ(working->windowTitle(), title);
+    const QString text = WorkingTextOf(working);
+    const QStringList reasons = LinesStartingWith(text, QStringLiteral("原因："));
+    ASSERT_EQ(reasons.size(), 1) << text.toStdString();
+    EXPECT_GT(reasons[0].size(), QStringLiteral("原因：").size());
+    EXPECT_TRUE(LinesStartingWith(text, QStringLiteral("结果：")).isEmpty()) << text.toStdString();
+    // A search that found nothing says where it stopped: the last step it tried and the
+    // sum there, as its table shows them.
+    if (const QStringList last = LastStepOfTable(text); !last.isEmpty()) {
+        EXPECT_TRUE(reasons[0].contains(last[0] + QLatin1Char(' ')) && reasons[0].contains(last[1]))
+            << reasons[0].toStdString() << " names no " << last.join(' ').toStdString();
+    }
+
+    ui.press(QString::fromLatin1(row.resetButton));
+    EXPECT_EQ(OpenWorkingWindow(), working);
+    EXPECT_EQ(WorkingTextOf(working), kNotComputedText);
+    EXPECT_EQ(working->windowTitle(), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(PressesWithAMessage, WorkingOfMessage, ::testing::ValuesIn(kMessageRows),
+                         [](const ::testing::TestParamInfo<MessageRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
