@@ -51,8 +51,10 @@ void RecordAnnuity(Working& working, const FactorName& name, float ratePercent, 
     working.intermediates = {{"i = r / 100", i, ""}, {"1 + i", 1.0 + i, ""}};
     for (double exponent : exponents)
         if (HasRealPower(1.0 + i, exponent))
-            working.intermediates.push_back(
-                {"(1 + i)^" + ComputedText(exponent), std::pow(1.0 + i, exponent), ""});
+            working.intermediates.push_back({exponent < 0.0
+                                                 ? "(1 + i)^(" + ComputedText(exponent) + ")"
+                                                 : "(1 + i)^" + ComputedText(exponent),
+                                             std::pow(1.0 + i, exponent), ""});
     working.resultName = name.resultName;
     const bool inDomain = InDomain(i, exponents);
     RecordOutcome(working, outcome, inDomain ? factorAt(static_cast<double>(periods)) : NAN,

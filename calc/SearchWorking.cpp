@@ -83,8 +83,9 @@ ExactSolution SolveExact(const SearchSetting& setting, const SearchEnd& end,
     };
     // The bracket the scan found, or else the steps it went through.
     if (!setting.noRealSolution.empty()) {
+        // The closed form's line already says why; the exact line only says that there is
+        // no solution.
         exact.kind = ExactSolution::Kind::NoRealSolution;
-        exact.note = setting.noRealSolution;
         return exact;
     }
     double x1 = end.step - 1.0, x2 = end.step;

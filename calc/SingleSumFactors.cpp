@@ -68,7 +68,7 @@ void RecordCompound(Working& working, bool future, float ratePercent, float peri
     if (!HasRealPower(base, exponent))
         why = PowerWhy(base, exponent);
     else if (factor == 0.0f && base != 0.0)
-        why = "(1 + i)^" + ComputedText(exponent) + " 小于单精度能表示的最小正数。";
+        why = "(1 + i)^(" + ComputedText(exponent) + ") 小于单精度能表示的最小正数。";
     RecordOutcome(working, outcome, factor, why);
     ChartOverPeriods(working, periods, working.resultName,
                      [&](double t) { return std::pow(base, future ? t : -t); });

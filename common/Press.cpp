@@ -7,6 +7,7 @@
 #include "common/ShowWorking.h"
 #include "common/WorkingRecord.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <cmath>
 
@@ -14,29 +15,52 @@ Press::Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset
              WorkingRecord* record)
     : group_(group), resultField_(resultField), reset_(std::move(reset)), record_(record) {}
 
-float Press::held(const QString& text) {
+namespace {
+
+constexpr const char* kSingleLimit = "超出单精度范围（绝对值至多约 3.402823E+38）或不是数";
+constexpr const char* kCountLimit = "取整后不在 −32768 至 32767 之间";
+constexpr const char* kDoubleLimit = "超出双精度范围";
+
+// The name a screen reader gives the field: its label's text, or its own name.
+QString FieldName(const QLineEdit* field) {
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(field));
+    const QString name = face ? face->text(QAccessible::Name) : QString();
+    return name.isEmpty() ? field->objectName() : name;
+}
+
+} // namespace
+
+void Press::markOutOfRange(bool inRange, const QString& name, const char* limit) {
+    if (inRange)
+        return;
+    inRange_ = false;
+    outOfRange_ << QStringLiteral("「%1」%2").arg(name, QString::fromUtf8(limit));
+}
+
+float Press::held(const QString& text, const QString& name) {
     const auto held = HeldValue(ParseNumber(text));
-    inRange_ = inRange_ && held.has_value();
+    markOutOfRange(held.has_value(), name, kSingleLimit);
     return held.value_or(0.0f);
 }
 
 float Press::held(const QLineEdit* field) {
-    return held(field->text());
+    return held(field->text(), FieldName(field));
 }
 
-std::int16_t Press::count(const QString& text) {
+std::int16_t Press::count(const QString& text, const QString& name) {
     const auto count = RoundToInteger(ParseNumber(text));
-    inRange_ = inRange_ && count.has_value();
+    markOutOfRange(count.has_value(), name, kCountLimit);
     return count.value_or(0);
 }
 
 std::int16_t Press::count(const QLineEdit* field) {
-    return count(field->text());
+    return count(field->text(), FieldName(field));
 }
 
 double Press::value(const QLineEdit* field) {
     const double value = ParseNumber(field->text());
-    inRange_ = inRange_ && std::isfinite(value);
+    markOutOfRange(std::isfinite(value), FieldName(field), kDoubleLimit);
     return std::isfinite(value) ? value : 0.0;
 }
 
@@ -58,15 +82,19 @@ bool Press::goesOnIf(bool signCheckPasses) {
         return true;
     ShowRetryMessage(group_->window());
     reset_();
+    // The reset cleared the working; what stays is why nothing was computed.
+    record_->record(
+        nothingComputed(kRetryText + QStringLiteral("：参与检查的输入值之积不大于 0（有空值、0 "
+                                                    "或符号不对的值），本组已重置。")),
+        QString());
     return false;
 }
 
 void Press::show(const calc::Outcome& outcome, const QString& prefix) {
-    if (!inRange_) {
-        // Nothing was computed from the values as typed: the working says which failed.
-        working_ = calc::Working{};
-        working_.why = ReasonText(calc::Reason::InputOutOfRange).toStdString();
-    }
+    if (!inRange_) // nothing was computed: the working says which value could not be read
+        working_ =
+            nothingComputed(ReasonText(calc::Reason::InputOutOfRange) + QStringLiteral("：") +
+                            outOfRange_.join(QStringLiteral("；")) + QStringLiteral("。"));
     const calc::Outcome shown = inRange_ ? outcome : calc::Outcome(calc::Reason::InputOutOfRange);
     const QString text = shown.ok() ? prefix + NumberText(shown.value()) : QString();
     WriteResult(resultField_, text, ShowWorkingHint());
@@ -74,6 +102,13 @@ void Press::show(const calc::Outcome& outcome, const QString& prefix) {
     record_->record(working_, text);
     if (!shown.ok())
         ShowMessage(resultField_->window(), ReasonText(shown.reason()));
+}
+
+calc::Working Press::nothingComputed(const QString& why) const {
+    calc::Working working;
+    working.title = (record_->caption() + QStringLiteral("：未计算")).toStdString();
+    working.why = why.toStdString();
+    return working;
 }
 
 void ClearFields(std::initializer_list<QLineEdit*> fields) {

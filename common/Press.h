@@ -4,6 +4,7 @@
 #include "calc/Working.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -26,9 +27,10 @@ class Press {
     // The values of the press. A value that cannot be held (beyond single precision, a
     // count outside 16 bits, a field beyond the double range) reads as 0 and marks the
     // press as out of range.
-    float held(const QString& text);
+    // A text that is not a field's (a prompt's answer) is named for the working.
+    float held(const QString& text, const QString& name);
     float held(const QLineEdit* field);
-    std::int16_t count(const QString& text);
+    std::int16_t count(const QString& text, const QString& name);
     std::int16_t count(const QLineEdit* field);
     double value(const QLineEdit* field); // the field's value in double precision
 
@@ -51,12 +53,17 @@ class Press {
 
   private:
     bool goesOnIf(bool signCheckPasses);
+    // Notes a value that could not be read, for the working: what it is, and why not.
+    void markOutOfRange(bool inRange, const QString& name, const char* limit);
+    // The working of a press that computed nothing.
+    calc::Working nothingComputed(const QString& why) const;
 
     QWidget* group_;
     QLineEdit* resultField_;
     std::function<void()> reset_;
     WorkingRecord* record_;
     bool inRange_ = true;
+    QStringList outOfRange_; // each value that could not be read, with its limit
     calc::Working working_;
 };
 

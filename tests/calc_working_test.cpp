@@ -312,7 +312,9 @@ TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
     EXPECT_EQ(working.exact->kind, c.exactKind);
     EXPECT_FALSE(working.exact->equation.empty());
     if (c.exactKind == ExactSolution::Kind::NoRealSolution) {
-        EXPECT_FALSE(working.exact->note.empty());
+        // Said once: by the closed form where it fails, otherwise by the exact solution.
+        EXPECT_NE(working.exact->note.empty(),
+                  working.closedFormula.find("没有实数值") == std::string::npos);
         return;
     }
     const double x = working.exact->value;

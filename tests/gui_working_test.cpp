@@ -610,4 +610,29 @@ INSTANTIATE_TEST_SUITE_P(PressesWithAMessage, WorkingOfMessage, ::testing::Value
                              return std::string(info.param.name);
                          });
 
+// A press that computed nothing still says why: which value could not be read, or that
+// the sign check sent the group back to empty fields.
+TEST(WorkingOfUncomputedPress, NamesTheValueOutOfRangeAndTheFailedSignCheck) {
+    WindowDriver ui;
+    ui.showPageOf(QStringLiteral("Pic2Frm2Com1"));
+    ui.fill({{QStringLiteral("Pic2Frm2Tex1"), QStringLiteral("200")},
+             {QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("1E+39")},
+             {QStringLiteral("Pic2Frm2Tex3"), QStringLiteral("10")}});
+    ui.press(QStringLiteral("Pic2Frm2Com1"));
+    QWidget* working = ShowWorking(ui.field(QStringLiteral("Pic2Frm2Tex4")));
+    ASSERT_NE(working, nullptr);
+    const QStringList outOfRange =
+        LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
+    ASSERT_EQ(outOfRange.size(), 1);
+    EXPECT_TRUE(outOfRange[0].contains(ReasonText(calc::Reason::InputOutOfRange)));
+    EXPECT_TRUE(outOfRange[0].contains(QStringLiteral("「现 值」"))) << outOfRange[0].toStdString();
+    EXPECT_FALSE(outOfRange[0].contains(QStringLiteral("「终 值」")));
+
+    ui.fill({{QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("-100")}});
+    EXPECT_EQ(ui.press(QStringLiteral("Pic2Frm2Com1")).messages, QStringList{kRetryText});
+    const QStringList retry = LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
+    ASSERT_EQ(retry.size(), 1);
+    EXPECT_TRUE(retry[0].contains(kRetryText)) << retry[0].toStdString();
+}
+
 } // namespace

@@ -71,9 +71,10 @@ std::vector<float> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& pr
     std::vector<float> amounts;
     for (int i = 1; i <= periods; ++i) {
         // A cancelled prompt reads as an empty answer, that is as the amount 0.
-        const std::optional<QString> answer =
-            AskText(window(), QStringLiteral("请输入第%1期的金额").arg(i), QStringLiteral("0"));
-        amounts.push_back(press.held(answer.value_or(QString())));
+        const QString prompt = QStringLiteral("请输入第%1期的金额").arg(i);
+        const std::optional<QString> answer = AskText(window(), prompt, QStringLiteral("0"));
+        amounts.push_back(
+            press.held(answer.value_or(QString()), QStringLiteral("第%1期的金额").arg(i)));
     }
     return amounts;
 }
@@ -83,7 +84,7 @@ std::vector<float> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& pr
 void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
     Press press(
         this, rate_, [this] { reset(); }, record_);
-    const std::int16_t periods = press.count(periods_->currentText());
+    const std::int16_t periods = press.count(periods_->currentText(), periods_->accessibleName());
     const float value = press.held(valueField);
     if (press.goesOn(value))
         press.show(search(askAmounts(periods, press), value, press.working()));
