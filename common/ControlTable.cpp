@@ -52,7 +52,11 @@ QWidget* Build(QWidget* group, const ControlSpec& spec) {
 
 } // namespace
 
-GroupControls::GroupControls(QWidget* group, std::span<const ControlSpec> table) : group_(group) {
+GroupControls::GroupControls(QWidget* group, const char* name, TwipsBox twips,
+                             std::span<const ControlSpec> table)
+    : group_(group) {
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(Rect(twips));
     for (const ControlSpec& spec : table)
         Build(group, spec);
     // Buddies may name controls that come later in the table.
@@ -86,9 +90,4 @@ QLabel* GroupControls::label(const char* name) const {
 
 QComboBox* GroupControls::combo(const char* name) const {
     return find<QComboBox>(name);
-}
-
-void PlaceGroup(QWidget* group, const char* name, TwipsBox twips) {
-    group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(Rect(twips));
 }

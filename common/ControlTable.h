@@ -86,10 +86,12 @@ inline constexpr const char* kPeriods = "单位：期";
 inline constexpr const char* kAmount = "单位：金额";
 } // namespace unit
 
-// The controls of one group, built from its table and found by name.
+// The controls of one group, built from its table and found by name. The group's own
+// widget, a frame or a panel inside one, is named and placed first.
 class GroupControls {
   public:
-    GroupControls(QWidget* group, std::span<const ControlSpec> table);
+    GroupControls(QWidget* group, const char* name, TwipsBox twips,
+                  std::span<const ControlSpec> table);
 
     QLineEdit* field(const char* name) const;
     QPushButton* button(const char* name) const;
@@ -102,6 +104,3 @@ class GroupControls {
 
     QWidget* group_;
 };
-
-// Names, places and captions a group's own widget: a frame or a panel inside one.
-void PlaceGroup(QWidget* group, const char* name, TwipsBox twips);

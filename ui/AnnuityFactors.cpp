@@ -32,10 +32,9 @@ constexpr ControlSpec kControls[] = {
 
 } // namespace
 
-AnnuityFactors::AnnuityFactors(QWidget* page) : QGroupBox(page) {
-    setTitle(QStringLiteral("年金的终值和现值"));
-    PlaceGroup(this, "Pic1Frm2", {2520, 120, 3495, 2415});
-    const GroupControls controls(this, kControls);
+AnnuityFactors::AnnuityFactors(QWidget* page)
+    : QGroupBox(QStringLiteral("年金的终值和现值"), page) {
+    const GroupControls controls(this, "Pic1Frm2", {2520, 120, 3495, 2415}, kControls);
     ordinary_ = controls.option("Pic1Frm2Op1");
     due_ = controls.option("Pic1Frm2Op2");
     perpetual_ = controls.option("Pic1Frm2Op3");

@@ -26,10 +26,9 @@ constexpr ControlSpec kControls[] = {
 
 } // namespace
 
-ContinuousFactors::ContinuousFactors(QWidget* page) : QGroupBox(page) {
-    setTitle(QStringLiteral("连续复利的终值和现值"));
-    PlaceGroup(this, "Pic1Frm3", {0, 2640, 6015, 1215});
-    const GroupControls controls(this, kControls);
+ContinuousFactors::ContinuousFactors(QWidget* page)
+    : QGroupBox(QStringLiteral("连续复利的终值和现值"), page) {
+    const GroupControls controls(this, "Pic1Frm3", {0, 2640, 6015, 1215}, kControls);
     rate_ = controls.field("Pic1Frm3Tex1");
     periods_ = controls.field("Pic1Frm3Tex2");
     result_ = controls.field("Pic1Frm3Tex3");

@@ -32,8 +32,7 @@ constexpr ControlSpec kControls[] = {
 } // namespace
 
 EqualSeriesRate::EqualSeriesRate(QGroupBox* frame) : QWidget(frame) {
-    PlaceGroup(this, "Pic2Frm3Pic1", {120, 480, 5775, 1215});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic2Frm3Pic1", {120, 480, 5775, 1215}, kControls);
     amount_ = controls.field("Pic2Frm3Pic1Tex1");
     periods_ = controls.field("Pic2Frm3Pic1Tex2");
     futureValue_ = controls.field("Pic2Frm3Pic1Tex3");

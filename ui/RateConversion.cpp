@@ -27,8 +27,7 @@ constexpr ControlSpec kControls[] = {
 
 RateConversion::RateConversion(QWidget* page)
     : QGroupBox(QStringLiteral("名义利率和有效年利率"), page) {
-    PlaceGroup(this, "Pic2Frm1", {0, 120, 3255, 1935});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic2Frm1", {0, 120, 3255, 1935}, kControls);
     nominal_ = controls.field("Pic2Frm1Tex1");
     effective_ = controls.field("Pic2Frm1Tex2");
     periodsPerYear_ = controls.field("Pic2Frm1Tex3");

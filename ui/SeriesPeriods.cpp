@@ -31,8 +31,7 @@ constexpr ControlSpec kControls[] = {
 
 SeriesPeriods::SeriesPeriods(QWidget* page)
     : QGroupBox(QStringLiteral("系列等额收付款项的期间计算"), page) {
-    PlaceGroup(this, "Pic3Frm2", {2640, 120, 3375, 2295});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic3Frm2", {2640, 120, 3375, 2295}, kControls);
     futureValue_ = controls.field("Pic3Frm2Tex1");
     presentValue_ = controls.field("Pic3Frm2Tex2");
     rate_ = controls.field("Pic3Frm2Tex3");

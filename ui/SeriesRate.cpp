@@ -16,8 +16,7 @@ constexpr ControlSpec kControls[] = {
 } // namespace
 
 SeriesRate::SeriesRate(QWidget* page) : QGroupBox(QStringLiteral("系列收付款项的折现率"), page) {
-    PlaceGroup(this, "Pic2Frm3", {0, 2160, 6015, 1815});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic2Frm3", {0, 2160, 6015, 1815}, kControls);
     equalOption_ = controls.option("Pic2frm3Op1");
     QRadioButton* unequalOption = controls.option("Pic2frm3Op2");
 

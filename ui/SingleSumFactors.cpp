@@ -26,10 +26,9 @@ constexpr ControlSpec kControls[] = {
 
 } // namespace
 
-SingleSumFactors::SingleSumFactors(QWidget* page) : QGroupBox(page) {
-    setTitle(QStringLiteral("一次收付款项的终值和现值"));
-    PlaceGroup(this, "Pic1Frm1", {0, 120, 2415, 2415});
-    const GroupControls controls(this, kControls);
+SingleSumFactors::SingleSumFactors(QWidget* page)
+    : QGroupBox(QStringLiteral("一次收付款项的终值和现值"), page) {
+    const GroupControls controls(this, "Pic1Frm1", {0, 120, 2415, 2415}, kControls);
     simple_ = controls.option("Pic1Frm1Op1");
     compound_ = controls.option("Pic1Frm1Op2");
     rate_ = controls.field("Pic1Frm1Tex1");

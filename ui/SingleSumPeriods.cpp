@@ -29,8 +29,7 @@ constexpr ControlSpec kControls[] = {
 
 SingleSumPeriods::SingleSumPeriods(QWidget* page)
     : QGroupBox(QStringLiteral("一次性收付款项的期间计算"), page) {
-    PlaceGroup(this, "Pic3Frm1", {0, 120, 2535, 2295});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic3Frm1", {0, 120, 2535, 2295}, kControls);
     futureValue_ = controls.field("Pic3Frm1Tex1");
     presentValue_ = controls.field("Pic3Frm1Tex2");
     rate_ = controls.field("Pic3Frm1Tex3");

@@ -29,8 +29,7 @@ constexpr ControlSpec kControls[] = {
 
 SingleSumRate::SingleSumRate(QWidget* page)
     : QGroupBox(QStringLiteral("一次性收付款的折现率"), page) {
-    PlaceGroup(this, "Pic2Frm2", {3360, 120, 2655, 1935});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic2Frm2", {3360, 120, 2655, 1935}, kControls);
     futureValue_ = controls.field("Pic2Frm2Tex1");
     presentValue_ = controls.field("Pic2Frm2Tex2");
     periods_ = controls.field("Pic2Frm2Tex3");

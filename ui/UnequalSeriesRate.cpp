@@ -33,8 +33,7 @@ constexpr ControlSpec kControls[] = {
 } // namespace
 
 UnequalSeriesRate::UnequalSeriesRate(QGroupBox* frame) : QWidget(frame) {
-    PlaceGroup(this, "Pic2Frm3Pic2", {120, 480, 5775, 1215});
-    const GroupControls controls(this, kControls);
+    const GroupControls controls(this, "Pic2Frm3Pic2", {120, 480, 5775, 1215}, kControls);
     periods_ = controls.combo("Pic2Frm3Pic2Combo1");
     futureValue_ = controls.field("Pic2Frm3Pic2Tex1");
     presentValue_ = controls.field("Pic2Frm3Pic2Tex2");
