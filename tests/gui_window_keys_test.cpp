@@ -129,4 +129,19 @@ TEST(ResultField, ShowsItsStartAndHoldsTheWholeTextInItsTooltip) {
         ui.field(QStringLiteral("Pic2Frm2Tex4"))->toolTip().contains(QStringLiteral("7.")));
 }
 
+// The nominal and effective rates are results by turns: written the same way.
+TEST(ResultField, TheOtherRateIsWrittenAsAResult) {
+    WindowDriver ui;
+    ui.showPageOf(QStringLiteral("Pic2Frm1Com2"));
+    ui.fill({{QStringLiteral("Pic2Frm1Tex1"), QStringLiteral("-12")},
+             {QStringLiteral("Pic2Frm1Tex3"), QStringLiteral("-12")}});
+    EXPECT_TRUE(ui.press(QStringLiteral("Pic2Frm1Com2")).messages.isEmpty());
+    QLineEdit* effective = ui.field(QStringLiteral("Pic2Frm1Tex2"));
+    ASSERT_TRUE(effective->text().startsWith(QLatin1Char('-'))) << effective->text().toStdString();
+    EXPECT_EQ(effective->cursorPosition(), 0);
+    EXPECT_TRUE(effective->toolTip().startsWith(effective->text()));
+    QTest::mouseDClick(effective, Qt::LeftButton, {}, effective->rect().center());
+    EXPECT_EQ(effective->selectedText(), effective->text());
+}
+
 } // namespace

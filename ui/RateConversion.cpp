@@ -4,6 +4,7 @@
 #include "common/ControlTable.h"
 #include "common/GroupWorking.h"
 #include "common/Press.h"
+#include "common/ResultField.h"
 #include "common/WorkingRecord.h"
 
 #include <QLineEdit>
@@ -32,6 +33,9 @@ RateConversion::RateConversion(QWidget* page)
     effective_ = controls.field("Pic2Frm1Tex2");
     periodsPerYear_ = controls.field("Pic2Frm1Tex3");
     record_ = AddWorking(this, title(), {nominal_, effective_});
+    // Both rates hold results by turns: a double-click takes the whole number.
+    PrepareResultField(nominal_);
+    PrepareResultField(effective_);
     connect(controls.button("Pic2Frm1Com1"), &QPushButton::clicked, this,
             [this] { convert(effective_, nominal_, calc::NominalRate); });
     connect(controls.button("Pic2Frm1Com2"), &QPushButton::clicked, this,
