@@ -2,7 +2,7 @@
 
 #include "calc/Percent.h"
 #include "calc/RealPower.h"
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "calc/SearchWorking.h"
 
 #include "calc/ExactRoot.h"
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <algorithm>
 #include <cmath>

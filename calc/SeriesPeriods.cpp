@@ -4,7 +4,7 @@
 #include "calc/Percent.h"
 #include "calc/SearchWorking.h"
 #include "calc/StepSearch.h"
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <cmath>
 #include <cstdint>

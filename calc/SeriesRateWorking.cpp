@@ -1,6 +1,6 @@
 #include "calc/SeriesRateWorking.h"
 
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <cmath>
 #include <string>

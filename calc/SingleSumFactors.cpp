@@ -3,7 +3,7 @@
 #include "calc/Compounding.h"
 #include "calc/Percent.h"
 #include "calc/RealPower.h"
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "calc/SingleSumRate.h"
 
 #include "calc/RealPower.h"
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <cmath>
 

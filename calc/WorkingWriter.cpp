@@ -1,4 +1,4 @@
-#include "calc/WorkingRecord.h"
+#include "calc/WorkingWriter.h"
 
 #include <charconv>
 #include <cmath>
