@@ -43,10 +43,10 @@ struct ExactSolution {
         SeveralSolutions, // the value function changes direction; value holds one root
     };
     Kind kind = Kind::Found;
-    double value = 0.0;      // in the unit of the displayed answer
-    double residual = 0.0;   // |f(value) − target| / max(|target|, 1)
-    std::string equation;    // the equation solved, e.g. "600 × (P/A, i, 360) = 80000"
-    std::string note;        // why there is no or more than one solution, where that is so
+    double value = 0.0;    // in the unit of the displayed answer
+    double residual = 0.0; // |f(value) − target| / max(|target|, 1)
+    std::string equation;  // the equation solved, e.g. "600 × (P/A, i, 360) = 80000"
+    std::string note;      // why there is no or more than one solution, where that is so
 };
 
 // What a chart of the working draws.
