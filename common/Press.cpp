@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <cmath>
 
-Press::Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset,
-             WorkingRecord* record)
+Press::Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
+             std::function<void()> reset)
     : group_(group), resultField_(resultField), reset_(std::move(reset)), record_(record) {}
 
 namespace {

@@ -18,11 +18,11 @@ class WorkingRecord;
 // the computation gave. The computation records its working in working().
 class Press {
   public:
-    // group: the calculator group pressed; resultField: where its answer goes; reset: what
-    // the group does when the sign check fails; record: where the working of the press is
-    // kept for showing.
-    Press(QWidget* group, QLineEdit* resultField, std::function<void()> reset,
-          WorkingRecord* record);
+    // group: the calculator group pressed; resultField: where its answer goes; record: where
+    // the working of the press is kept for showing; reset: what the group does when the sign
+    // check fails.
+    Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
+          std::function<void()> reset);
 
     // The values of the press. A value that cannot be held (beyond single precision, a
     // count outside 16 bits, a field beyond the double range) reads as 0 and marks the

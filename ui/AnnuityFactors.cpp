@@ -86,8 +86,7 @@ void AnnuityFactors::reset() {
 // The sign check on rate × periods comes before the kind is looked at. The button is
 // disabled for the kinds with no future value.
 void AnnuityFactors::showFutureFactor() {
-    Press press(
-        this, result_, [this] { reset(); }, record_);
+    Press press(this, result_, record_, [this] { reset(); });
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
     if (!press.goesOn(static_cast<double>(rate) * periods))
@@ -100,8 +99,7 @@ void AnnuityFactors::showFutureFactor() {
 
 // Each kind checks its own values: rate × periods, the rate alone, or the deferred periods.
 void AnnuityFactors::showPresentFactor() {
-    Press press(
-        this, result_, [this] { reset(); }, record_);
+    Press press(this, result_, record_, [this] { reset(); });
     const float rate = press.held(rate_);
     const float periods = press.held(periods_); // read even while its field is disabled
     const float deferredPeriods = deferred_->isChecked() ? press.held(deferredPeriods_) : 0.0f;

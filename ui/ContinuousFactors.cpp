@@ -50,8 +50,7 @@ void ContinuousFactors::reset() {
 }
 
 void ContinuousFactors::showFactor(Factor factor, const QString& prefix) {
-    Press press(
-        this, result_, [this] { reset(); }, record_);
+    Press press(this, result_, record_, [this] { reset(); });
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
     if (press.goesOn(static_cast<double>(rate) * periods))

@@ -53,8 +53,7 @@ void EqualSeriesRate::reset() {
 }
 
 void EqualSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
-    Press press(
-        this, rate_, [this] { reset(); }, record_);
+    Press press(this, rate_, record_, [this] { reset(); });
     const float amount = press.held(amount_);
     const std::int16_t periods = press.count(periods_);
     const float value = press.held(valueField);

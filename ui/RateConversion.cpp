@@ -49,8 +49,7 @@ void RateConversion::clearAfterRejection() {
 }
 
 void RateConversion::convert(QLineEdit* from, QLineEdit* to, Conversion conversion) {
-    Press press(
-        this, to, [this] { clearAfterRejection(); }, record_);
+    Press press(this, to, record_, [this] { clearAfterRejection(); });
     const float rate = press.held(from);
     const float periodsPerYear = press.held(periodsPerYear_);
     if (press.goesOn(static_cast<double>(rate) * periodsPerYear))

@@ -52,8 +52,7 @@ void SeriesPeriods::reset() {
 }
 
 void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
-    Press press(
-        this, periods_, [this] { reset(); }, record_);
+    Press press(this, periods_, record_, [this] { reset(); });
     // The check multiplies the values as typed, in double precision: even three factors
     // of 1E-20 pass it.
     const double checkedRate = press.value(rate_);

@@ -55,8 +55,7 @@ void SingleSumFactors::reset() {
 }
 
 void SingleSumFactors::showFactor(Factor factor, const QString& prefix) {
-    Press press(
-        this, result_, [this] { reset(); }, record_);
+    Press press(this, result_, record_, [this] { reset(); });
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
     if (!press.goesOn(static_cast<double>(rate) * periods))

@@ -46,8 +46,7 @@ void SingleSumPeriods::reset() {
 }
 
 void SingleSumPeriods::compute() {
-    Press press(
-        this, periods_, [this] { reset(); }, record_);
+    Press press(this, periods_, record_, [this] { reset(); });
     const float futureValue = press.held(futureValue_);
     const float presentValue = press.held(presentValue_);
     const float rate = press.held(rate_);

@@ -46,8 +46,7 @@ void SingleSumRate::reset() {
 }
 
 void SingleSumRate::compute() {
-    Press press(
-        this, rate_, [this] { reset(); }, record_);
+    Press press(this, rate_, record_, [this] { reset(); });
     const float presentValue = press.held(presentValue_);
     const float futureValue = press.held(futureValue_);
     const float periods = press.held(periods_);

@@ -81,8 +81,7 @@ std::vector<float> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& pr
 // Only the target is checked before the prompts; an amount out of range ends the press
 // after the last prompt.
 void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
-    Press press(
-        this, rate_, [this] { reset(); }, record_);
+    Press press(this, rate_, record_, [this] { reset(); });
     const std::int16_t periods = press.count(periods_->currentText(), periods_->accessibleName());
     const float value = press.held(valueField);
     if (press.goesOn(value))
