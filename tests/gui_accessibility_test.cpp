@@ -59,4 +59,39 @@ TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
               QStringLiteral("一次收付款项系数 计算结果"));
 }
 
+// A screen reader tells a result from the inputs by its name, and hears each input's unit.
+TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
+    WindowDriver ui;
+    const std::pair<const char*, const char*> results[] = {
+        {"Pic1Frm1Tex3", "一次收付款项系数 计算结果"},
+        {"Pic1Frm2Tex3", "年金系数 计算结果"},
+        {"Pic1Frm3Tex3", "连续复利系数 计算结果"},
+        {"Pic2Frm2Tex4", "折现率(%) 计算结果"},
+        {"Pic2Frm3Pic1Tex5", "利率(%/期) 计算结果"},
+        {"Pic2Frm3Pic2Tex3", "利率(%/期) 计算结果"},
+        {"Pic3Frm1Tex4", "期数 计算结果"},
+        {"Pic3Frm2Tex5", "期数 计算结果"},
+    };
+    QSet<QString> resultNames;
+    for (const auto& [name, accessibleName] : results) {
+        EXPECT_EQ(ui.field(QString::fromLatin1(name))->accessibleName(),
+                  QString::fromUtf8(accessibleName))
+            << name;
+        resultNames << QString::fromLatin1(name);
+    }
+    for (QLineEdit* field : ui.window().findChildren<QLineEdit*>()) {
+        if (resultNames.contains(field->objectName()) || field->objectName().isEmpty())
+            continue;
+        EXPECT_FALSE(field->accessibleDescription().isEmpty()) << field->objectName().toStdString();
+        EXPECT_FALSE(field->accessibleName().endsWith(QStringLiteral("计算结果")))
+            << field->objectName().toStdString();
+    }
+}
+
+TEST(ContinuousRate, SaysThatItIsUsedAsTyped) {
+    WindowDriver ui;
+    EXPECT_EQ(ui.field(QStringLiteral("Pic1Frm3Tex1"))->toolTip(),
+              QStringLiteral("按输入值计算：输入 0.1 表示 10%"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "common/Controls.h"
 #include "common/ResultField.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -105,6 +106,48 @@ TEST(ResultField, AnUnpreparedFieldSelectsOnlyAWordSoThePreparationIsWhatCounts)
     field.setText(QStringLiteral("-6.696701"));
     QTest::mouseDClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 8, 9));
     EXPECT_NE(field.selectedText(), field.text());
+}
+
+// Through the window: the narrowest result field shows a result from its sign on, and its
+// tooltip holds the whole text; a reset leaves only the hint.
+TEST(ResultField, ShowsItsStartAndHoldsTheWholeTextInItsTooltip) {
+    const struct {
+        const char* futureValue;
+        const char* shown;
+    } rows[] = {{"200", " 7.177346"}, {"50", "-6.696701"}};
+    WindowDriver ui;
+    ui.showPageOf(QStringLiteral("Pic2Frm2Com1"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.futureValue);
+        ui.fill({{QStringLiteral("Pic2Frm2Tex1"), QString::fromLatin1(row.futureValue)},
+                 {QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("100")},
+                 {QStringLiteral("Pic2Frm2Tex3"), QStringLiteral("10")}});
+        EXPECT_TRUE(ui.press(QStringLiteral("Pic2Frm2Com1")).messages.isEmpty());
+        QLineEdit* rate = ui.field(QStringLiteral("Pic2Frm2Tex4"));
+        EXPECT_EQ(rate->text(), QString::fromLatin1(row.shown));
+        EXPECT_EQ(rate->cursorPosition(), 0);
+        EXPECT_TRUE(rate->toolTip().startsWith(QString::fromLatin1(row.shown) + QLatin1Char('\n')));
+        QTest::mouseDClick(rate, Qt::LeftButton, {}, rate->rect().center());
+        EXPECT_EQ(rate->selectedText(), QString::fromLatin1(row.shown));
+    }
+    ui.press(QStringLiteral("Pic2Frm2Com2"));
+    EXPECT_FALSE(
+        ui.field(QStringLiteral("Pic2Frm2Tex4"))->toolTip().contains(QStringLiteral("7.")));
+}
+
+// The nominal and effective rates are results by turns: written the same way.
+TEST(ResultField, TheOtherRateIsWrittenAsAResult) {
+    WindowDriver ui;
+    ui.showPageOf(QStringLiteral("Pic2Frm1Com2"));
+    ui.fill({{QStringLiteral("Pic2Frm1Tex1"), QStringLiteral("-12")},
+             {QStringLiteral("Pic2Frm1Tex3"), QStringLiteral("-12")}});
+    EXPECT_TRUE(ui.press(QStringLiteral("Pic2Frm1Com2")).messages.isEmpty());
+    QLineEdit* effective = ui.field(QStringLiteral("Pic2Frm1Tex2"));
+    ASSERT_TRUE(effective->text().startsWith(QLatin1Char('-'))) << effective->text().toStdString();
+    EXPECT_EQ(effective->cursorPosition(), 0);
+    EXPECT_TRUE(effective->toolTip().startsWith(effective->text()));
+    QTest::mouseDClick(effective, Qt::LeftButton, {}, effective->rect().center());
+    EXPECT_EQ(effective->selectedText(), effective->text());
 }
 
 } // namespace
