@@ -15,35 +15,33 @@ QRect Rect(TwipsBox twips) {
     return TwipsRect(twips.left, twips.top, twips.width, twips.height);
 }
 
-QWidget* Build(QWidget* group, const ControlSpec& spec) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    const Qt::Alignment alignment = spec.centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    switch (spec.kind) {
+QWidget* Build(QWidget* group, const ControlRow& row) {
+    const QString caption = QString::fromUtf8(row.caption);
+    const Qt::Alignment alignment = row.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    switch (row.kind) {
     case ControlKind::Label:
-        return AddLabel(group, spec.name, caption, Rect(spec.twips));
+        return AddLabel(group, row.name, caption, Rect(row.twips));
     case ControlKind::Field: {
-        QLineEdit* field =
-            AddTextField(group, spec.name, Rect(spec.twips), spec.tabIndex, alignment);
-        field->setAccessibleDescription(QString::fromUtf8(spec.description));
+        QLineEdit* field = AddTextField(group, row.name, Rect(row.twips), row.tabIndex, alignment);
+        field->setAccessibleDescription(QString::fromUtf8(row.description));
         return field;
     }
     case ControlKind::Result: {
-        QLineEdit* field =
-            AddTextField(group, spec.name, Rect(spec.twips), spec.tabIndex, alignment);
+        QLineEdit* field = AddTextField(group, row.name, Rect(row.twips), row.tabIndex, alignment);
         // Named for what it holds, so that a screen reader tells it from the inputs.
         field->setAccessibleName(caption + QStringLiteral(" 计算结果"));
         PrepareResultField(field);
         return field;
     }
     case ControlKind::Button:
-        return AddButton(group, spec.name, caption, Rect(spec.twips), spec.tabIndex);
+        return AddButton(group, row.name, caption, Rect(row.twips), row.tabIndex);
     case ControlKind::Option:
-        return AddOption(group, spec.name, caption, Rect(spec.twips), spec.tabIndex);
+        return AddOption(group, row.name, caption, Rect(row.twips), row.tabIndex);
     case ControlKind::Combo: {
         auto* combo = new QComboBox(group);
-        combo->setObjectName(QString::fromLatin1(spec.name));
-        combo->setGeometry(Rect(spec.twips));
-        SetTabIndex(combo, spec.tabIndex);
+        combo->setObjectName(QString::fromLatin1(row.name));
+        combo->setGeometry(Rect(row.twips));
+        SetTabIndex(combo, row.tabIndex);
         return combo;
     }
     }
@@ -53,16 +51,16 @@ QWidget* Build(QWidget* group, const ControlSpec& spec) {
 } // namespace
 
 GroupControls::GroupControls(QWidget* group, const char* name, TwipsBox twips,
-                             std::span<const ControlSpec> table)
+                             std::span<const ControlRow> table)
     : group_(group) {
     group->setObjectName(QString::fromLatin1(name));
     group->setGeometry(Rect(twips));
-    for (const ControlSpec& spec : table)
-        Build(group, spec);
+    for (const ControlRow& row : table)
+        Build(group, row);
     // Buddies may name controls that come later in the table.
-    for (const ControlSpec& spec : table)
-        if (*spec.buddy)
-            label(spec.name)->setBuddy(find<QWidget>(spec.buddy));
+    for (const ControlRow& row : table)
+        if (*row.buddy)
+            label(row.name)->setBuddy(find<QWidget>(row.buddy));
 }
 
 template <class Control> Control* GroupControls::find(const char* name) const {

@@ -23,7 +23,7 @@ struct TwipsBox {
 
 enum class ControlKind { Label, Field, Result, Button, Option, Combo };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name = "";
     ControlKind kind = ControlKind::Label;
     const char* caption = ""; // a label's, button's or option's text; a result's name
@@ -35,16 +35,16 @@ struct ControlSpec {
 };
 
 // The rows of a table, one function per kind of control.
-constexpr ControlSpec Label(const char* name, const char* caption, TwipsBox twips,
-                            const char* buddy = "") {
+constexpr ControlRow Label(const char* name, const char* caption, TwipsBox twips,
+                           const char* buddy = "") {
     return {.name = name,
             .kind = ControlKind::Label,
             .caption = caption,
             .twips = twips,
             .buddy = buddy};
 }
-constexpr ControlSpec Field(const char* name, TwipsBox twips, int tabIndex,
-                            const char* description) {
+constexpr ControlRow Field(const char* name, TwipsBox twips, int tabIndex,
+                           const char* description) {
     return {.name = name,
             .kind = ControlKind::Field,
             .twips = twips,
@@ -52,8 +52,8 @@ constexpr ControlSpec Field(const char* name, TwipsBox twips, int tabIndex,
             .description = description};
 }
 // A field the group writes its answer into; resultName says what answer it holds.
-constexpr ControlSpec Result(const char* name, TwipsBox twips, int tabIndex, const char* resultName,
-                             bool centred = false) {
+constexpr ControlRow Result(const char* name, TwipsBox twips, int tabIndex, const char* resultName,
+                            bool centred = false) {
     return {.name = name,
             .kind = ControlKind::Result,
             .caption = resultName,
@@ -61,21 +61,21 @@ constexpr ControlSpec Result(const char* name, TwipsBox twips, int tabIndex, con
             .tabIndex = tabIndex,
             .centred = centred};
 }
-constexpr ControlSpec Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
+constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
     return {.name = name,
             .kind = ControlKind::Button,
             .caption = caption,
             .twips = twips,
             .tabIndex = tabIndex};
 }
-constexpr ControlSpec Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
+constexpr ControlRow Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
     return {.name = name,
             .kind = ControlKind::Option,
             .caption = caption,
             .twips = twips,
             .tabIndex = tabIndex};
 }
-constexpr ControlSpec Combo(const char* name, TwipsBox twips, int tabIndex) {
+constexpr ControlRow Combo(const char* name, TwipsBox twips, int tabIndex) {
     return {.name = name, .kind = ControlKind::Combo, .twips = twips, .tabIndex = tabIndex};
 }
 
@@ -91,7 +91,7 @@ inline constexpr const char* kAmount = "单位：金额";
 class GroupControls {
   public:
     GroupControls(QWidget* group, const char* name, TwipsBox twips,
-                  std::span<const ControlSpec> table);
+                  std::span<const ControlRow> table);
 
     QLineEdit* field(const char* name) const;
     QPushButton* button(const char* name) const;

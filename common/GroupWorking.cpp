@@ -1,5 +1,6 @@
 #include "common/GroupWorking.h"
 
+#include "common/ResultField.h"
 #include "common/ShowWorking.h"
 #include "common/WorkingRecord.h"
 
@@ -11,8 +12,7 @@ WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdi
     for (QLineEdit* field : resultFields) {
         // Kept up to date however the text changes: a press, a reset, the user's typing.
         const auto showWhole = [field](const QString& text) {
-            field->setToolTip(text.isEmpty() ? ShowWorkingHint()
-                                             : text + QLatin1Char('\n') + ShowWorkingHint());
+            field->setToolTip(ResultTooltip(text, ShowWorkingHint()));
         };
         showWhole(field->text());
         QObject::connect(field, &QLineEdit::textChanged, field, showWhole);

@@ -26,15 +26,15 @@ class SelectWholeTextOnDoubleClick : public QObject {
     QLineEdit* field_;
 };
 
-QString tooltipFor(const QString& text, const QString& extra) {
+} // namespace
+
+QString ResultTooltip(const QString& text, const QString& extra) {
     if (text.isEmpty())
         return extra;
     if (extra.isEmpty())
         return text;
     return text + QLatin1Char('\n') + extra;
 }
-
-} // namespace
 
 void PrepareResultField(QLineEdit* field) {
     field->installEventFilter(new SelectWholeTextOnDoubleClick(field));
@@ -47,5 +47,5 @@ void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipEx
     // it, and a value-change event on a text field is dropped by Qt's AT-SPI bridge.
     field->setText(text);
     field->setCursorPosition(0);
-    field->setToolTip(tooltipFor(text, tooltipExtra));
+    field->setToolTip(ResultTooltip(text, tooltipExtra));
 }

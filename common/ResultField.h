@@ -13,3 +13,6 @@ void PrepareResultField(QLineEdit* field);
 // whole text (and tooltipExtra on a second line, when given). Assistive technology hears
 // the new text through the field's own text events.
 void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipExtra = {});
+
+// The tooltip of a result field: the whole text, and extra on a line of its own.
+QString ResultTooltip(const QString& text, const QString& extra);

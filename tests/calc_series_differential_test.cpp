@@ -2,6 +2,7 @@
 // float bits and the same outcome for every input drawn here.
 #include "calc/SeriesRate.h"
 #include "calc/reference/LiteralSeries.h"
+#include "tests/support/RandomDraw.h"
 
 #include <bit>
 #include <cmath>
@@ -29,13 +30,9 @@ bool sameBits(const calc::Outcome& a, const calc::Outcome& b) {
                : a.reason() == b.reason();
 }
 
-class Draw {
+class Draw : public RandomDraw {
   public:
-    explicit Draw(std::uint32_t seed) : rng_(seed) {}
-
-    double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng_); }
-    int integer(int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng_); }
-    bool chance(double p) { return uniform(0, 1) < p; }
+    using RandomDraw::RandomDraw;
 
     // Amounts of either sign over many magnitudes, now and then an extreme one.
     float amount() {
@@ -55,9 +52,6 @@ class Draw {
             return static_cast<std::int16_t>(integer(61, 2000));
         return static_cast<std::int16_t>(integer(2001, 32766));
     }
-
-  private:
-    std::mt19937 rng_;
 };
 
 TEST(SeriesDifferential, SumsMatchTheLiteralSumsBitForBit) {

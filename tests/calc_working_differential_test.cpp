@@ -6,6 +6,7 @@
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "calc/Working.h"
+#include "tests/support/RandomDraw.h"
 
 #include <bit>
 #include <cmath>
@@ -31,16 +32,10 @@ struct Press {
     double exactTarget;
 };
 
-class Draw {
+class Draw : public RandomDraw {
   public:
-    explicit Draw(std::uint32_t seed) : rng_(seed) {}
-    double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng_); }
-    int integer(int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng_); }
-    bool chance(double p) { return uniform(0, 1) < p; }
+    using RandomDraw::RandomDraw;
     float amount() { return static_cast<float>(std::pow(10.0, uniform(0, 5))); }
-
-  private:
-    std::mt19937 rng_;
 };
 
 double EqualValue(bool present, int n, double a, double x) {

@@ -26,6 +26,26 @@ void expectClearedAndFocused(WindowDriver& ui, const QStringList& fields, const 
     EXPECT_EQ(ui.focused(), QString::fromLatin1(focus));
 }
 
+// A press whose sign check fails: the retry message alone, then the group reset.
+void expectRetryAndCleared(WindowDriver& ui, const char* button, const QStringList& fields,
+                           const char* focus) {
+    const auto boxes = ui.click(QString::fromLatin1(button));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kRetryText);
+    expectClearedAndFocused(ui, fields, focus);
+}
+
+// The reset button empties every field of its group, with no box, whatever they held.
+void expectResetButtonClears(const char* resetButton, const QStringList& fields,
+                             const char* focus) {
+    WindowDriver ui;
+    ui.chooseTab(kRatePage);
+    for (const QString& field : fields)
+        ui.type(field, QStringLiteral("5"));
+    EXPECT_TRUE(ui.click(QString::fromLatin1(resetButton)).empty());
+    expectClearedAndFocused(ui, fields, focus);
+}
+
 QStringList prompts(int count) {
     QStringList texts;
     for (int i = 1; i <= count; ++i)
@@ -215,17 +235,9 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
         ui.type(QStringLiteral("Pic2Frm2Tex1"), QString::fromLatin1(r.fv));
         ui.type(QStringLiteral("Pic2Frm2Tex3"), QString::fromLatin1(r.n));
         ui.type(QStringLiteral("Pic2Frm2Tex4"), QStringLiteral("7"));
-        const auto boxes = ui.click(QStringLiteral("Pic2Frm2Com1"));
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, kRetryText);
-        expectClearedAndFocused(ui, fields, "Pic2Frm2Tex1");
+        expectRetryAndCleared(ui, "Pic2Frm2Com1", fields, "Pic2Frm2Tex1");
     }
-    WindowDriver ui;
-    ui.chooseTab(kRatePage);
-    for (const QString& field : fields)
-        ui.type(field, QStringLiteral("5"));
-    EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm2Com2")).empty());
-    expectClearedAndFocused(ui, fields, "Pic2Frm2Tex1");
+    expectResetButtonClears("Pic2Frm2Com2", fields, "Pic2Frm2Tex1");
 }
 
 // ---- Equal-amount panel ----------------------------------------------------------------
@@ -265,17 +277,9 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
         ui.type(QStringLiteral("Pic2Frm3Pic1Tex3"), QString::fromLatin1(r.target));
         ui.type(QStringLiteral("Pic2Frm3Pic1Tex4"), QString::fromLatin1(r.target));
         ui.type(QStringLiteral("Pic2Frm3Pic1Tex5"), QStringLiteral("7"));
-        const auto boxes = ui.click(QString::fromLatin1(r.button));
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, kRetryText);
-        expectClearedAndFocused(ui, fields, "Pic2Frm3Pic1Tex1");
+        expectRetryAndCleared(ui, r.button, fields, "Pic2Frm3Pic1Tex1");
     }
-    WindowDriver ui;
-    ui.chooseTab(kRatePage);
-    for (const QString& field : fields)
-        ui.type(field, QStringLiteral("5"));
-    EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic1Com3")).empty());
-    expectClearedAndFocused(ui, fields, "Pic2Frm3Pic1Tex1");
+    expectResetButtonClears("Pic2Frm3Pic1Com3", fields, "Pic2Frm3Pic1Tex1");
 }
 
 // ---- Switching panels ------------------------------------------------------------------

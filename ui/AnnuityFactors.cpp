@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Option("Pic1Frm2Op1", "普通年金", {120, 360, 1215, 255}, 22),
     Option("Pic1Frm2Op2", "预付年金", {1200, 360, 1095, 255}, 23),
     Option("Pic1Frm2Op3", "永续年金", {2280, 360, 1095, 255}, 24),

@@ -13,7 +13,7 @@ namespace {
 
 // The rate is used as typed: 0.1 is 10 %, whatever its label says. The present-value
 // button stands above the future-value one, but comes after it in the focus order.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Label("Pic1Frm3Lab1", "利率(%/期)", {240, 360, 1095, 255}, "Pic1Frm3Tex1"),
     Field("Pic1Frm3Tex1", {1200, 360, 975, 270}, 34, "按输入值计算：输入 0.1 表示 10%"),
     Label("Pic1Frm3Lab2", "期数", {480, 720, 375, 255}, "Pic1Frm3Tex2"),

@@ -14,7 +14,7 @@ namespace {
 
 // "根据终值求利率" comes last in the focus order, after the controls of the unequal-amount
 // panel that shares this spot.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Field("Pic2Frm3Pic1Tex1", {1440, 120, 855, 270}, 70, unit::kAmount),
     Label("Pic2Frm3Pic1Lab1", "每期的金额", {360, 120, 975, 255}, "Pic2Frm3Pic1Tex1"),
     Field("Pic2Frm3Pic1Tex2", {1440, 480, 855, 270}, 71, unit::kPeriods),

@@ -13,7 +13,7 @@
 namespace {
 
 // Each rate field takes the other's answer: there is no field for results alone.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Field("Pic2Frm1Tex1", {1800, 360, 1215, 270}, 45, unit::kRate),
     Label("Pic2Frm1Lab1", "名义利率(%/期)", {120, 360, 1335, 255}, "Pic2Frm1Tex1"),
     Field("Pic2Frm1Tex2", {1800, 720, 1215, 270}, 46, "单位：%/年"),

@@ -12,7 +12,7 @@
 namespace {
 
 // The tab indexes run from the buttons up through the fields, bottom to top.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Field("Pic3Frm2Tex1", {1320, 360, 855, 270}, 106, unit::kAmount),
     Label("Pic3Frm2Lab1", "终  值", {360, 360, 735, 255}, "Pic3Frm2Tex1"),
     Field("Pic3Frm2Tex2", {1320, 720, 855, 270}, 105, unit::kAmount),

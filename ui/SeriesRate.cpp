@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Option("Pic2frm3Op1", "等额", {120, 240, 735, 255}, 63),
     Option("Pic2frm3Op2", "非等额", {840, 240, 855, 255}, 64),
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Option("Pic1Frm1Op1", "单利", {240, 240, 735, 375}, 5),
     Option("Pic1Frm1Op2", "复利", {1320, 240, 735, 375}, 6),
     Label("Pic1Frm1Lab1", "利率(%/期)", {240, 720, 1095, 255}, "Pic1Frm1Tex1"),

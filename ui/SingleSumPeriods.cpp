@@ -12,7 +12,7 @@
 namespace {
 
 // The result has a label of its own and reads left-aligned like the inputs.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Field("Pic3Frm1Tex1", {1320, 360, 855, 270}, 93, unit::kAmount),
     Label("Pic3Frm1Lab1", "终  值", {360, 360, 735, 255}, "Pic3Frm1Tex1"),
     Field("Pic3Frm1Tex2", {1320, 720, 855, 270}, 94, unit::kAmount),

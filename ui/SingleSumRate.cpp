@@ -12,7 +12,7 @@
 namespace {
 
 // The Tab key visits the fields from the bottom up.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Field("Pic2Frm2Tex1", {960, 360, 735, 270}, 59, unit::kAmount),
     Label("Pic2Frm2Lab1", "终 值", {240, 360, 495, 255}, "Pic2Frm2Tex1"),
     Field("Pic2Frm2Tex2", {960, 720, 735, 270}, 58, unit::kAmount),

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMostPeriods = 20;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     Combo("Pic2Frm3Pic2Combo1", {1080, 240, 975, 300}, 78),
     Label("Pic2Frm3Pic2Lab1", "期 数", {480, 240, 495, 255}, "Pic2Frm3Pic2Combo1"),
     Field("Pic2Frm3Pic2Tex1", {3120, 120, 855, 270}, 81, unit::kAmount),
