@@ -1,10 +1,10 @@
 #include "calc/SearchWorking.h"
 
-#include "calc/ExactRoot.h"
 #include "calc/WorkingWriter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace calc {
@@ -58,77 +58,101 @@ std::string SearchWhy(const SearchSetting& setting, const SearchEnd& end, const 
     return "插值结果 " + ComputedText(interpolation->result) + " " + ReasonWhy(outcome.reason());
 }
 
-// Counts the changes of sign of g over whole steps from just above `lowest` to the last
-// step: a lower bound of the number of roots there.
-int SignChangesOverSteps(const std::function<double(double)>& g, double lowest) {
-    int changes = 0, side = 0;
-    for (int k = static_cast<int>(std::floor(lowest)) + 1; k <= kLastStep; ++k) {
-        const double y = g(k);
-        if (std::isnan(y) || y == 0.0)
-            continue;
-        const int s = y > 0.0 ? 1 : -1;
-        if (side != 0 && s != side)
-            ++changes;
-        side = s;
-    }
-    return changes;
+// A distance in steps, to three digits: "11.6".
+std::string StepsText(double steps) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", steps);
+    return text;
 }
 
-ExactSolution SolveExact(const SearchSetting& setting, const SearchEnd& end,
-                         const std::vector<SearchStep>& steps) {
-    ExactSolution exact;
-    exact.equation = setting.equation;
-    const std::function<double(double)> g = [&](double x) {
-        return setting.value(x) - setting.exactTarget;
-    };
-    // The bracket the scan found, or else the steps it went through.
-    if (!setting.noRealSolution.empty()) {
-        // The closed form's line already says why; the exact line only says that there is
-        // no solution.
-        exact.kind = ExactSolution::Kind::NoRealSolution;
-        return exact;
-    }
-    double x1 = end.step - 1.0, x2 = end.step;
-    if (end.kind != SearchEnd::Kind::Met) {
-        x1 = setting.firstStep - 1.0;
-        x2 = steps.empty() ? kLastStep : steps.back().step;
-    }
-    const std::optional<double> root = RootNear(g, x1, x2, setting.lowest);
-    if (!root) {
-        exact.kind = ExactSolution::Kind::NoRealSolution;
-        exact.note = "在 " + setting.stepName + " > " + ComputedText(setting.lowest) + " " +
-                     setting.stepUnit + " 的范围内，方程两边处处不相等：方程没有实数解。";
-        return exact;
-    }
-    exact.value = *root;
-    exact.residual = std::fabs(g(*root)) / std::fmax(std::fabs(setting.exactTarget), 1.0);
-    if (setting.mayHaveSeveralRoots) {
-        const int changes = SignChangesOverSteps(g, setting.lowest);
-        if (changes > 1) {
-            exact.kind = ExactSolution::Kind::SeveralSolutions;
-            exact.note = setting.severalRootsReason + "方程在 " + setting.stepName + " 从 " +
-                         ComputedText(std::floor(setting.lowest) + 1) + " 到 " +
-                         ComputedText(kLastStep) + " " + setting.stepUnit + " 之间至少有 " +
-                         std::to_string(changes) + " 个解；这里给出搜索区间旁的一个。";
-            return exact;
+// The runs of steps whose single-precision sums did not change: the terms added there are
+// below the rounding step of the sum.
+std::string StalledSums(const std::vector<SearchStep>& steps) {
+    for (std::size_t j = 1; j < steps.size(); ++j)
+        if (steps[j].sum == steps[j - 1].sum) {
+            std::size_t last = j;
+            while (last + 1 < steps.size() && steps[last + 1].sum == steps[j].sum)
+                ++last;
+            return "从第 " + ComputedText(steps[j - 1].step) + " 到第 " +
+                   ComputedText(steps[last].step) + " 步，单精度累加和都是 " +
+                   HeldText(steps[j].sum) + "：加上的项小于它的舍入间隔，累加和不再增长。";
         }
-    }
-    if (end.kind == SearchEnd::Kind::Met && (*root < x1 || *root > x2)) {
-        if (end.step == setting.firstStep)
-            exact.note = "搜索在第一步就达到目标，读数由第 " + ComputedText(x1) + " 与第 " +
-                         ComputedText(x2) + " 步的连线外推，精确解也在这两步之外。";
+    return {};
+}
+
+// How the search's single-precision value at step x compares with the true value there.
+std::string SumAgainstTrue(const SearchSetting& setting, double x, float sum) {
+    return "在 " + StepText(setting, x) + " 处，搜索的单精度累加和为 " + HeldText(sum) +
+           "，精确值约为 " + ComputedText(setting.value(x)) + "。";
+}
+
+// The solution the search's answer stands for: the one nearest its bracket.
+const RealSolution& NearestSolution(const ExactSolution& exact, double x1, double x2) {
+    const auto distance = [&](const RealSolution& s) {
+        return s.value < x1 ? x1 - s.value : (s.value > x2 ? s.value - x2 : 0.0);
+    };
+    const RealSolution* nearest = &exact.solutions.front();
+    for (const RealSolution& s : exact.solutions)
+        if (distance(s) < distance(*nearest))
+            nearest = &s;
+    return *nearest;
+}
+
+// Where the exact solutions lie from the steps the search tried, and why the search did not
+// bracket them, measured from the numbers.
+void NoteWhereTheSolutionLies(Working& working, const SearchSetting& setting, const SearchEnd& end,
+                              const std::function<float(std::int16_t)>& sumAt) {
+    if (!working.exact || working.exact->solutions.empty())
+        return;
+    ExactSolution& exact = *working.exact;
+    std::vector<std::string>& notes = exact.notes;
+    if (end.kind == SearchEnd::Kind::Met) {
+        const double x1 = end.step - 1.0, x2 = end.step;
+        const RealSolution& s = NearestSolution(exact, x1, x2);
+        if (exact.solutions.size() > 1)
+            notes.push_back("搜索的两步 " + StepText(setting, x1) + " 与 " + StepText(setting, x2) +
+                            " 旁的解是 " + setting.stepName + " = " + s.digits + " " +
+                            setting.stepUnit + "。");
+        if (x1 <= s.value && s.value <= x2)
+            return;
+        const bool below = s.value < x1;
+        const double away = below ? x1 - s.value : s.value - x2;
+        std::string note = "精确解 " + setting.stepName + " = " + s.digits + " " +
+                           setting.stepUnit + " 在搜索的两步（" + ComputedText(x1) + " 与 " +
+                           ComputedText(x2) + "）之" + (below ? "下" : "上") + " " +
+                           StepsText(away) + " 步处：";
+        const bool straddles = std::fmin(end.beforeStep, end.atStep) <= setting.target &&
+                               setting.target <= std::fmax(end.beforeStep, end.atStep);
+        if (end.step == setting.firstStep && !straddles)
+            note += "搜索在第一步就达到目标，读数是这两步连线的外推。";
         else
-            exact.note = "单精度累加和与精确值略有差别，精确解落在两步之外紧邻处。";
-    } else if (end.kind != SearchEnd::Kind::Met) {
-        if (*root > kLastStep || *root < setting.firstStep - 1.0)
-            exact.note = "方程的解 " + StepText(setting, *root) + " 在搜索的步（" +
-                         ComputedText(setting.firstStep) + " … " + ComputedText(kLastStep) +
-                         "）之外。";
-        else
-            exact.note = "逐步搜索在单精度下没有给出结果，双精度下方程的解为 " +
-                         StepText(setting, *root) + "。";
+            note += SumAgainstTrue(setting, below ? x1 : x2, below ? end.beforeStep : end.atStep);
+        notes.push_back(note);
+        if (const std::string stalled = StalledSums(working.steps); !stalled.empty())
+            notes.push_back(stalled);
+        return;
     }
-    return exact;
+    const RealSolution& s = NearestSolution(exact, setting.firstStep, kLastStep);
+    std::string note = "精确解 " + setting.stepName + " = " + s.digits + " " + setting.stepUnit;
+    if (end.kind == SearchEnd::Kind::NotFinite) {
+        note += "；搜索在 " + StepText(setting, end.step) + " 处因累加和超出单精度范围而停止" +
+                (s.value > end.step ? "，解还在其后 " + StepsText(s.value - end.step) + " 步处。"
+                                    : "。");
+    } else if (s.value > kLastStep) {
+        note += " 在搜索的最后一步（" + ComputedText(kLastStep) + "）之上 " +
+                StepsText(s.value - kLastStep) + " 步处，搜索范围内没有一步达到目标。";
+    } else if (s.value < setting.firstStep - 1.0) {
+        note += " 在搜索的第一步（" + ComputedText(setting.firstStep) + "）之下 " +
+                StepsText(setting.firstStep - s.value) + " 步处。";
+    } else {
+        const auto step = static_cast<std::int16_t>(
+            std::clamp<double>(std::round(s.value), setting.firstStep, kLastStep));
+        note += " 在搜索范围之内，但单精度的累加没有达到目标：" +
+                SumAgainstTrue(setting, step, sumAt(step));
+    }
+    notes.push_back(note);
+    if (const std::string stalled = StalledSums(working.steps); !stalled.empty())
+        notes.push_back(stalled);
 }
 
 void RecordChart(Working& working, const SearchSetting& setting) {
@@ -156,10 +180,11 @@ void RecordChart(Working& working, const SearchSetting& setting) {
         chart.reading = ChartPoint{*working.result, setting.target};
         include(*working.result);
     }
-    if (working.exact && working.exact->kind != ExactSolution::Kind::NoRealSolution) {
-        chart.exact = ChartPoint{working.exact->value, setting.exactTarget};
-        include(working.exact->value);
-    }
+    if (working.exact)
+        for (const RealSolution& s : working.exact->solutions) {
+            chart.exact.push_back({s.value, setting.exactTarget});
+            include(s.value);
+        }
     if (from <= setting.lowest)
         from = setting.lowest + (to - setting.lowest) / 1000;
     if (from < to)
@@ -169,7 +194,8 @@ void RecordChart(Working& working, const SearchSetting& setting) {
 } // namespace
 
 void RecordSearch(Working& working, const SearchSetting& setting, const SearchEnd& end,
-                  const Outcome& outcome, std::vector<SearchStep> steps) {
+                  const Outcome& outcome, std::vector<SearchStep> steps,
+                  const std::function<float(std::int16_t)>& sumAt) {
     working.steps = std::move(steps);
     if (end.kind == SearchEnd::Kind::Met && end.atStep != end.beforeStep)
         working.interpolation =
@@ -183,7 +209,7 @@ void RecordSearch(Working& working, const SearchSetting& setting, const SearchEn
         working.result = working.interpolation->result;
     else
         working.why = SearchWhy(setting, end, outcome, working.interpolation);
-    working.exact = SolveExact(setting, end, working.steps);
+    NoteWhereTheSolutionLies(working, setting, end, sumAt);
     RecordChart(working, setting);
 }
 

@@ -12,7 +12,7 @@
 namespace calc {
 
 // What the working of a step search writes down beyond the scan itself: what the steps
-// and sums stand for, and the same equation in double precision for the exact solution.
+// and sums stand for, and the same equation in double precision for the chart.
 struct SearchSetting {
     std::int16_t firstStep = 1;
     float target = 0.0f;
@@ -22,22 +22,12 @@ struct SearchSetting {
     std::string stepUnit; // "%/期"
     std::string sumName;  // "现值 PV", the vertical axis of the chart
 
-    // The equation value(x) = exactTarget, x in the unit of the steps; value is defined
-    // above `lowest` only.
+    // The equation value(x) = exactTarget in double precision, x in the unit of the steps;
+    // value is defined above `lowest` only. The chart draws it; the notes on where the
+    // exact solution lies compare the single-precision sums with it.
     std::function<double(double)> value;
     double exactTarget = 0.0;
     double lowest = -100.0;
-    std::string equation; // "600 × (P/A, i, 360) = 80000"
-
-    // Where it is known beforehand that the equation has no real solution (the closed
-    // form says so), why; the root finder is then not asked, since rounding can make the
-    // two sides equal in double precision where they never meet.
-    std::string noRealSolution;
-
-    // Where the equation may have more than one root (unequal amounts whose signs change
-    // more than once), the roots are counted over whole steps from `lowest` to the last.
-    bool mayHaveSeveralRoots = false;
-    std::string severalRootsReason;
 };
 
 // The last few steps of a scan, kept while it runs: the bracket and the steps before it,
@@ -52,10 +42,13 @@ class StepLog {
     int count_ = 0;
 };
 
-// Writes the steps, the interpolation, the result or the reason, the exact solution and
-// the chart of a finished scan.
+// Writes the steps, the interpolation, the result or the reason and the chart of a
+// finished scan, and notes where the exact solutions (already in the working) lie from the
+// search's bracket and why. sumAt(k) gives the search's own single-precision value of step
+// k, for a note that needs a step the scan did not keep.
 void RecordSearch(Working& working, const SearchSetting& setting, const SearchEnd& end,
-                  const Outcome& outcome, std::vector<SearchStep> steps);
+                  const Outcome& outcome, std::vector<SearchStep> steps,
+                  const std::function<float(std::int16_t)>& sumAt);
 
 // How many steps past the one that met the target the working shows.
 inline constexpr int kStepsShownAfter = 3;
@@ -71,7 +64,8 @@ Outcome RecordedStepSearch(const SearchSetting& setting, ValueFunction&& valueAt
     if (end.kind == SearchEnd::Kind::Met)
         for (int k = end.step + 1; k <= end.step + kStepsShownAfter && k <= kLastStep; ++k)
             log(static_cast<std::int16_t>(k), valueAt(static_cast<std::int16_t>(k)));
-    RecordSearch(working, setting, end, outcome, log.steps());
+    RecordSearch(working, setting, end, outcome, log.steps(),
+                 [&](std::int16_t k) { return static_cast<float>(valueAt(k)); });
     return outcome;
 }
 

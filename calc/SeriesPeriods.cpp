@@ -1,6 +1,7 @@
 #include "calc/SeriesPeriods.h"
 
 #include "calc/Compounding.h"
+#include "calc/ExactSeriesPeriods.h"
 #include "calc/Percent.h"
 #include "calc/SearchWorking.h"
 #include "calc/StepSearch.h"
@@ -15,7 +16,12 @@ namespace calc {
 
 namespace {
 
+// The periods of payments that accumulate to a future value, or that a present value buys.
 enum class Series { Future, Present };
+
+SeriesTarget TargetOf(Series series) {
+    return series == Series::Future ? SeriesTarget::FutureValue : SeriesTarget::PresentValue;
+}
 
 // The value of k payments of 1 at rate a per period: a single-precision running sum from
 // 0 that takes its terms in ascending order and is rounded after each addition. The
@@ -76,15 +82,15 @@ void DescribeSearch(Working& working, Series series, double ratePercent, double 
 }
 
 // n = ln(1 + FV·i/A) / ln(1 + i), or n = −ln(1 − PV·i/A) / ln(1 + i), where the logarithms
-// have real values; otherwise the equation has no real solution, and the words why.
-std::string RecordClosedForm(Working& working, Series series, double i, double target) {
+// have real values; otherwise the words why they have none.
+void RecordClosedForm(Working& working, Series series, double i, double target) {
     const bool future = series == Series::Future;
     working.closedFormula =
         future ? "n = ln(1 + FV·i/A) / ln(1 + i)" : "n = −ln(1 − PV·i/A) / ln(1 + i)";
     if (i == 0.0) {
         working.closedFormula += "；i = 0 时 n = " + std::string(future ? "FV / A" : "PV / A");
         working.closedForm = Quantity{"期数 n（公式解）", target, "期"};
-        return {};
+        return;
     }
     const double argument = future ? 1.0 + target * i : 1.0 - target * i;
     if (argument <= 0.0 || !(1.0 + i > 0.0)) {
@@ -94,11 +100,10 @@ std::string RecordClosedForm(Working& working, Series series, double i, double t
             ComputedText(argument <= 0.0 ? argument : 1.0 + i) +
             " 不是正数，对数没有实数值：方程没有实数解。";
         working.closedFormula += "：" + why;
-        return why;
+        return;
     }
     const double n = (future ? std::log1p(target * i) : -std::log1p(-target * i)) / std::log1p(i);
     working.closedForm = Quantity{"期数 n（公式解）", n, "期"};
-    return {};
 }
 
 SearchSetting PeriodSetting(Series series, double ratePercent, float target, double exactTarget) {
@@ -114,16 +119,19 @@ SearchSetting PeriodSetting(Series series, double ratePercent, float target, dou
     setting.value = [series, i](double n) { return SeriesValue(series, i, n); };
     setting.exactTarget = exactTarget;
     setting.lowest = -std::numeric_limits<double>::infinity();
-    const std::string base = "(1 + " + ComputedText(i) + ")";
-    setting.equation = (future ? "[" + base + "^n − 1] / " : "[1 − " + base + "^−n] / ") +
-                       ComputedText(i) + " = " + ComputedText(exactTarget);
     return setting;
 }
 
-Outcome SearchPeriods(Series series, double ratePercent, double amount, double value,
+Outcome SearchPeriods(Series series, const Typed<double>& typedRate,
+                      const Typed<double>& typedAmount, const Typed<double>& typedValue,
                       Working* working) {
-    if (working)
+    const double ratePercent = typedRate.value, amount = typedAmount.value,
+                 value = typedValue.value;
+    if (working) {
         DescribeSearch(*working, series, ratePercent, amount, value);
+        working->exact = ExactSeriesPeriods(TargetOf(series), typedRate.typed, typedAmount.typed,
+                                            typedValue.typed);
+    }
     const auto reject = [&](Reason reason, const std::string& why) {
         if (working)
             working->why = why;
@@ -151,20 +159,19 @@ Outcome SearchPeriods(Series series, double ratePercent, double amount, double v
     SeriesSum sum(series, rate);
     if (!working)
         return StepSearch(1, target, StopTest::AtLeast, sum);
-    SearchSetting setting = PeriodSetting(series, ratePercent, target, quotient);
-    setting.noRealSolution = RecordClosedForm(*working, series, ratePercent / 100.0, quotient);
-    return RecordedStepSearch(setting, sum, *working);
+    RecordClosedForm(*working, series, ratePercent / 100.0, quotient);
+    return RecordedStepSearch(PeriodSetting(series, ratePercent, target, quotient), sum, *working);
 }
 
 } // namespace
 
-Outcome SeriesPeriodsFromFutureValue(double ratePercent, double amount, double futureValue,
-                                     Working* working) {
+Outcome SeriesPeriodsFromFutureValue(const Typed<double>& ratePercent, const Typed<double>& amount,
+                                     const Typed<double>& futureValue, Working* working) {
     return SearchPeriods(Series::Future, ratePercent, amount, futureValue, working);
 }
 
-Outcome SeriesPeriodsFromPresentValue(double ratePercent, double amount, double presentValue,
-                                      Working* working) {
+Outcome SeriesPeriodsFromPresentValue(const Typed<double>& ratePercent, const Typed<double>& amount,
+                                      const Typed<double>& presentValue, Working* working) {
     return SearchPeriods(Series::Present, ratePercent, amount, presentValue, working);
 }
 

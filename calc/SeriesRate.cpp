@@ -1,6 +1,7 @@
 #include "calc/SeriesRate.h"
 
 #include "calc/Compounding.h"
+#include "calc/ExactSeriesRate.h"
 #include "calc/Percent.h"
 #include "calc/RunningSum.h"
 #include "calc/SeriesRateWorking.h"
@@ -64,13 +65,26 @@ float UnequalSeriesFutureValueAt(std::int16_t step, const std::vector<float>& am
 
 namespace {
 
+std::vector<float> HeldAmounts(const std::vector<Typed<float>>& amounts) {
+    std::vector<float> held;
+    held.reserve(amounts.size());
+    for (const Typed<float>& a : amounts)
+        held.push_back(a.value);
+    return held;
+}
+
 // A negative amount with a negative target is searched as the positive pair.
-Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods, float amount, float value,
+Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
+                        const Typed<float>& typedAmount, const Typed<float>& typedValue,
                         Working* working) {
     const bool present = seriesTarget == SeriesTarget::PresentValue;
-    if (working)
+    float amount = typedAmount.value, value = typedValue.value;
+    if (working) {
         DescribeEqualSeriesRate(*working, seriesTarget, periods, amount, value,
                                 amount < 0.0f && value < 0.0f);
+        working->exact =
+            ExactEqualSeriesRate(seriesTarget, periods, typedAmount.typed, typedValue.typed);
+    }
     if (periods == kUnreachableCount) {
         if (working)
             working->why = "期数 n = 32767 超出 16 位计数器能逐期累加的范围。";
@@ -91,11 +105,18 @@ Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods, float a
                               *working);
 }
 
-Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<float>& amounts, float value,
-                          Working* working) {
+Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<Typed<float>>& typedAmounts,
+                          const Typed<float>& typedValue, Working* working) {
     const bool present = seriesTarget == SeriesTarget::PresentValue;
-    if (working)
+    const std::vector<float> amounts = HeldAmounts(typedAmounts);
+    const float value = typedValue.value;
+    if (working) {
         DescribeUnequalSeriesRate(*working, seriesTarget, amounts, value);
+        std::vector<Decimal> typed;
+        for (const Typed<float>& a : typedAmounts)
+            typed.push_back(a.typed);
+        working->exact = ExactUnequalSeriesRate(seriesTarget, typed, typedValue.typed);
+    }
     if (AllAtMostZero(amounts)) {
         if (working)
             working->why = "各期金额都不大于 0：任何利率下系列的值都不会是正数，达不到目标。";
@@ -113,23 +134,23 @@ Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<float>& a
 
 } // namespace
 
-Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue,
-                                        Working* working) {
+Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, const Typed<float>& amount,
+                                        const Typed<float>& presentValue, Working* working) {
     return EqualSeriesRate(SeriesTarget::PresentValue, periods, amount, presentValue, working);
 }
 
-Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue,
-                                       Working* working) {
+Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, const Typed<float>& amount,
+                                       const Typed<float>& futureValue, Working* working) {
     return EqualSeriesRate(SeriesTarget::FutureValue, periods, amount, futureValue, working);
 }
 
-Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue,
-                                          Working* working) {
+Outcome UnequalSeriesRateFromPresentValue(const std::vector<Typed<float>>& amounts,
+                                          const Typed<float>& presentValue, Working* working) {
     return UnequalSeriesRate(SeriesTarget::PresentValue, amounts, presentValue, working);
 }
 
-Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue,
-                                         Working* working) {
+Outcome UnequalSeriesRateFromFutureValue(const std::vector<Typed<float>>& amounts,
+                                         const Typed<float>& futureValue, Working* working) {
     return UnequalSeriesRate(SeriesTarget::FutureValue, amounts, futureValue, working);
 }
 

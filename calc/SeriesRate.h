@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Decimal.h"
 #include "calc/Outcome.h"
 #include "calc/Working.h"
 
@@ -31,20 +32,38 @@ float UnequalSeriesFutureValueAt(std::int16_t step, const std::vector<float>& am
 // before. A negative amount with a negative target is searched as the positive pair, so
 // that the scan runs towards the target. n = kUnreachableCount is an input out of range.
 // Where working is given, it receives the steps around the target, the interpolation,
-// the exact rate of the same equation and the chart; the outcome is the same either way.
-Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount, float presentValue,
+// the exact rates of the same equation for the values as typed, and the chart; the outcome
+// is the same either way.
+Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, const Typed<float>& amount,
+                                        const Typed<float>& presentValue,
                                         Working* working = nullptr);
 // As above from the future value: steps from 0, the first value at least the target.
-Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue,
-                                       Working* working = nullptr);
+Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, const Typed<float>& amount,
+                                       const Typed<float>& futureValue, Working* working = nullptr);
 
 // The rate at which the amounts of an unequal series are worth the present value (steps
 // from 1, the first value at most the target) or the future value (steps from 1, the
 // first value at least the target). Amounts that are all 0 or negative are worth no
 // positive target at any rate, and are reported as having no result. Working as above.
-Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts, float presentValue,
+Outcome UnequalSeriesRateFromPresentValue(const std::vector<Typed<float>>& amounts,
+                                          const Typed<float>& presentValue,
                                           Working* working = nullptr);
-Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts, float futureValue,
+Outcome UnequalSeriesRateFromFutureValue(const std::vector<Typed<float>>& amounts,
+                                         const Typed<float>& futureValue,
                                          Working* working = nullptr);
+
+// The same for amounts that are exactly what was typed.
+inline Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts,
+                                                 const Typed<float>& presentValue,
+                                                 Working* working = nullptr) {
+    return UnequalSeriesRateFromPresentValue(
+        std::vector<Typed<float>>(amounts.begin(), amounts.end()), presentValue, working);
+}
+inline Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts,
+                                                const Typed<float>& futureValue,
+                                                Working* working = nullptr) {
+    return UnequalSeriesRateFromFutureValue(
+        std::vector<Typed<float>>(amounts.begin(), amounts.end()), futureValue, working);
+}
 
 } // namespace calc

@@ -36,39 +36,12 @@ double UnequalSeriesValue(SeriesTarget target, const std::vector<float>& amounts
     return sum;
 }
 
-// An exponent in textbook notation, with the minus sign of print: "−3".
-std::string ExponentText(int exponent) {
-    return exponent < 0 ? "−" + std::to_string(-exponent) : std::to_string(exponent);
-}
-
 const char* TargetName(SeriesTarget target) {
     return target == SeriesTarget::PresentValue ? "现值 PV" : "终值 FV";
 }
 
 const char* TitleSuffix(SeriesTarget target) {
     return target == SeriesTarget::PresentValue ? "（根据现值）" : "（根据终值）";
-}
-
-// The changes of sign along the coefficients of the equation as a polynomial (in
-// 1 / (1 + i) from the present value, in 1 + i from the future value), zeros skipped: by
-// Descartes' rule of signs, the most positive roots it can have.
-int CoefficientSignChanges(SeriesTarget target, const std::vector<float>& amounts, float value) {
-    std::vector<double> coefficients;
-    if (target == SeriesTarget::PresentValue)
-        coefficients.push_back(-static_cast<double>(value));
-    coefficients.insert(coefficients.end(), amounts.begin(), amounts.end());
-    if (target == SeriesTarget::FutureValue)
-        coefficients.push_back(-static_cast<double>(value));
-    int changes = 0, side = 0;
-    for (double c : coefficients) {
-        if (c == 0.0)
-            continue;
-        const int s = c > 0.0 ? 1 : -1;
-        if (side != 0 && s != side)
-            ++changes;
-        side = s;
-    }
-    return changes;
 }
 
 } // namespace
@@ -102,9 +75,6 @@ SearchSetting EqualSeriesRateSetting(SeriesTarget target, std::int16_t periods, 
     setting.value = [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); };
     setting.exactTarget = value;
     setting.lowest = -100.0;
-    setting.equation = HeldText(amount) + (present ? " × (P/A, i, " : " × (F/A, i, ") +
-                       std::to_string(n) + (present ? ")" : ") × (1 + i)") + " = " +
-                       HeldText(value);
     return setting;
 }
 
@@ -134,16 +104,6 @@ SearchSetting UnequalSeriesRateSetting(SeriesTarget target, const std::vector<fl
     setting.value = [target, amounts](double x) { return UnequalSeriesValue(target, amounts, x); };
     setting.exactTarget = value;
     setting.lowest = -100.0;
-    const auto n = static_cast<int>(amounts.size());
-    for (int j = 1; j <= n; ++j) {
-        const int exponent = present ? -j : n - j + 1;
-        const float a = amounts[static_cast<std::size_t>(j - 1)];
-        const std::string sign = a < 0.0f ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "");
-        setting.equation += sign + HeldText(std::fabs(a)) + " × (1 + i)^" + ExponentText(exponent);
-    }
-    setting.equation += " = " + HeldText(value);
-    setting.mayHaveSeveralRoots = CoefficientSignChanges(target, amounts, value) > 1;
-    setting.severalRootsReason = "各期金额有正有负，方程的系数不止一次变号；";
     return setting;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/SearchWorking.h"
+#include "calc/SeriesTarget.h"
 #include "calc/Working.h"
 
 #include <cstdint>
@@ -8,13 +9,11 @@
 
 namespace calc {
 
-enum class SeriesTarget { PresentValue, FutureValue };
-
 // The title, formula and inputs of a rate search over an equal series, as held; where a
 // negative pair was searched as the positive one, the values searched are noted.
 void DescribeEqualSeriesRate(Working& working, SeriesTarget target, std::int16_t periods,
                              float amount, float value, bool searchedNegated);
-// The steps and the double-precision equation of that search, for the searched values.
+// The steps of that search and its equation in double precision, for the searched values.
 SearchSetting EqualSeriesRateSetting(SeriesTarget target, std::int16_t periods, float amount,
                                      float value);
 

@@ -35,18 +35,25 @@ struct Interpolation {
     double result = 0.0; // the reading in double precision, before rounding for display
 };
 
-// The true solution of the search's equation, found by a bracketed root finder.
+// One real solution of an equation, with the digits that are certain.
+struct RealSolution {
+    double value = 0.0;   // in the unit of the answer, for the chart and the difference
+    std::string digits;   // each right to within one unit of the last: "0.685998148446", "10.5"
+    int multiplicity = 1; // 2 or more: the curve touches (or flattens through) the target
+};
+
+// Every real solution of a search's equation, for the inputs as the user typed them,
+// counted with proof and each given to the digits that are certain.
 struct ExactSolution {
-    enum class Kind {
-        Found,            // value holds the root
-        NoRealSolution,   // the equation has no real root in the searched range
-        SeveralSolutions, // the value function changes direction; value holds one root
-    };
-    Kind kind = Kind::Found;
-    double value = 0.0;    // in the unit of the displayed answer
-    double residual = 0.0; // |f(value) − target| / max(|target|, 1)
-    std::string equation;  // the equation solved, e.g. "600 × (P/A, i, 360) = 80000"
-    std::string note;      // why there is no or more than one solution, where that is so
+    std::string equation;                // "600 × (P/A, i, 360) = 80000"
+    std::string symbol;                  // the unknown: "i" or "n"
+    std::string unit;                    // "%/期", "期"
+    std::string range;                   // where the solutions were counted: "i > −100 %/期"
+    std::vector<RealSolution> solutions; // increasing; empty where there is none
+    std::string why;                     // where there is none: why, from the numbers
+    // What else the numbers show: how far the search's bracket lies from a solution and
+    // why, fewer than twelve digits and why, typed digits left out.
+    std::vector<std::string> notes;
 };
 
 // What a chart of the working draws.
@@ -63,7 +70,7 @@ struct WorkingChart {
     std::optional<double> target;      // drawn as a horizontal line
     std::vector<ChartPoint> chord;     // the two bracketing steps the interpolation joins
     std::optional<ChartPoint> reading; // the interpolated (or computed) answer
-    std::optional<ChartPoint> exact;   // the exact solution, where there is one
+    std::vector<ChartPoint> exact;     // the exact solutions
 };
 
 struct Working {

@@ -70,10 +70,8 @@ std::optional<NumberPrefix> readPrefix(const std::u16string& s) {
     return n;
 }
 
-// The decimal exponent of the leading significant digit, saturated far beyond any double.
-long long leadingExponent(const NumberPrefix& n) {
-    const auto first = n.digits.find_first_not_of('0');
-    long long position = static_cast<long long>(n.pointPosition) - static_cast<long long>(first);
+// The exponent digits as a number, saturated far beyond any double.
+long long ExponentValue(const NumberPrefix& n) {
     constexpr long long kFar = 1'000'000'000;
     long long exponent = 0;
     for (char c : n.exponent) {
@@ -81,12 +79,18 @@ long long leadingExponent(const NumberPrefix& n) {
         if (exponent > kFar)
             break;
     }
-    return position + (n.exponentNegative ? -exponent : exponent);
+    return n.exponentNegative ? -exponent : exponent;
 }
 
-} // namespace
+// The decimal exponent of the leading significant digit, saturated far beyond any double.
+long long leadingExponent(const NumberPrefix& n) {
+    const auto first = n.digits.find_first_not_of('0');
+    long long position = static_cast<long long>(n.pointPosition) - static_cast<long long>(first);
+    return position + ExponentValue(n);
+}
 
-double ParseNumber(QStringView text) {
+// The text with every blank taken out and full-width forms read as ASCII.
+std::u16string Compact(QStringView text) {
     std::u16string compact;
     compact.reserve(static_cast<std::size_t>(text.size()));
     for (QChar qc : text) {
@@ -94,7 +98,13 @@ double ParseNumber(QStringView text) {
         if (!isBlank(c))
             compact += c;
     }
-    const auto prefix = readPrefix(compact);
+    return compact;
+}
+
+} // namespace
+
+double ParseNumber(QStringView text) {
+    const auto prefix = readPrefix(Compact(text));
     if (!prefix)
         return 0.0;
     const double sign = prefix->negative ? -1.0 : 1.0;
@@ -111,6 +121,16 @@ double ParseNumber(QStringView text) {
     if (error == std::errc::result_out_of_range)
         magnitude = leadingExponent(*prefix) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return sign * magnitude;
+}
+
+calc::Decimal TypedNumber(QStringView text) {
+    const auto prefix = readPrefix(Compact(text));
+    if (!prefix)
+        return {};
+    // digits × 10^(exponent − digits after the point)
+    const auto afterPoint = static_cast<long long>(prefix->digits.size()) - prefix->pointPosition;
+    return calc::Decimal::Make(prefix->negative, prefix->digits,
+                               ExponentValue(*prefix) - afterPoint);
 }
 
 std::optional<std::int16_t> RoundToInteger(double value) {

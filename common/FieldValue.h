@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Decimal.h"
+
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,9 @@
 // full stop (as the point) and the ideographic blank read like their ASCII forms. No number at all
 // reads as 0; a number beyond the double range reads as an infinity of its sign.
 double ParseNumber(QStringView text);
+
+// The same number exactly as typed: the digits ParseNumber reads, with no rounding.
+calc::Decimal TypedNumber(QStringView text);
 
 // The nearest integer, halves to even; nothing when it lies outside −32768..32767.
 std::optional<std::int16_t> RoundToInteger(double value);

@@ -64,6 +64,18 @@ double Press::value(const QLineEdit* field) {
     return std::isfinite(value) ? value : 0.0;
 }
 
+calc::Typed<float> Press::typedHeld(const QString& text, const QString& name) {
+    return {held(text, name), TypedNumber(text)};
+}
+
+calc::Typed<float> Press::typedHeld(const QLineEdit* field) {
+    return typedHeld(field->text(), FieldName(field));
+}
+
+calc::Typed<double> Press::typedValue(const QLineEdit* field) {
+    return {value(field), TypedNumber(field->text())};
+}
+
 bool Press::goesOn(double signProduct) {
     return goesOnIf(static_cast<float>(signProduct) > 0.0f);
 }

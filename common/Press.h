@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Decimal.h"
 #include "calc/Outcome.h"
 #include "calc/Working.h"
 
@@ -33,6 +34,10 @@ class Press {
     std::int16_t count(const QString& text, const QString& name);
     std::int16_t count(const QLineEdit* field);
     double value(const QLineEdit* field); // the field's value in double precision
+    // The same, together with the number exactly as typed, for the working's exact solution.
+    calc::Typed<float> typedHeld(const QString& text, const QString& name);
+    calc::Typed<float> typedHeld(const QLineEdit* field);
+    calc::Typed<double> typedValue(const QLineEdit* field);
 
     // Whether the press goes on to compute. It ends, with a message, when a value read so
     // far is out of range (the result field is cleared), or when the sign check fails: the
@@ -41,6 +46,9 @@ class Press {
     bool goesOn(double signProduct);
     // As goesOn, with the product compared in double precision.
     bool goesOnInDouble(double signProduct);
+
+    // Whether every value read so far could be held: a computation is worth starting.
+    bool allRead() const { return inRange_; }
 
     // Where the computation records how it reached its outcome.
     calc::Working* working() { return &working_; }

@@ -122,8 +122,8 @@ QChart* MakeWorkingChart(const calc::WorkingChart& data, const QString& title) {
             bounds.add(point);
     if (data.reading)
         bounds.add(*data.reading);
-    if (data.exact)
-        bounds.add(*data.exact);
+    for (const calc::ChartPoint& point : data.exact)
+        bounds.add(point);
     if (data.target)
         bounds.addY(*data.target);
     if (bounds.empty())
@@ -161,9 +161,9 @@ QChart* MakeWorkingChart(const calc::WorkingChart& data, const QString& title) {
                makeMarks(search ? kReadingSeries : kAnswerSeries, {*data.reading},
                          QScatterSeries::MarkerShapeTriangle, QColor(44, 160, 44), 13),
                x, y);
-    if (data.exact)
+    if (!data.exact.empty())
         attach(chart,
-               makeMarks(kExactSeries, {*data.exact}, QScatterSeries::MarkerShapeStar,
+               makeMarks(kExactSeries, data.exact, QScatterSeries::MarkerShapeStar,
                          QColor(148, 103, 189), 15),
                x, y);
     return chart;

@@ -71,29 +71,49 @@ void AddInterpolation(QStringList& lines, const calc::Working& working) {
                       Held(in.at.sum), Held(in.at.step), Computed(in.result));
 }
 
+QString MultiplicityText(int multiplicity) {
+    if (multiplicity == 2)
+        return QStringLiteral("（重根：曲线在此与目标相切）");
+    if (multiplicity > 2)
+        return QStringLiteral("（%1 重根）").arg(multiplicity);
+    return {};
+}
+
+// The exact solutions, each on a line of its own that begins "精确解" with "i = …" or
+// "n = …" as its first figure, so that a program can read them too.
 void AddExact(QStringList& lines, const calc::Working& working) {
     if (!working.exact)
         return;
     const calc::ExactSolution& exact = *working.exact;
-    const QString x = Symbol(working);
     const QString equation = QString::fromStdString(exact.equation);
-    QString line;
-    if (exact.kind == calc::ExactSolution::Kind::NoRealSolution) {
-        line = QStringLiteral("精确解：方程 %1 没有实数解").arg(equation);
+    const QString symbol = QString::fromStdString(exact.symbol);
+    const QString range = QString::fromStdString(exact.range);
+    if (exact.solutions.empty()) {
+        lines << QStringLiteral("精确解：无实数解");
+        const QString why = QString::fromStdString(exact.why);
+        lines << (equation.isEmpty() ? why : QStringLiteral("方程 %1：%2").arg(equation, why));
     } else {
-        line = QStringLiteral("精确解：%1 = %2")
-                   .arg(x, WithUnit(QString::asprintf("%.12g", exact.value), working.resultUnit));
-        if (working.result) {
-            const double shown = static_cast<float>(*working.result);
-            line += QStringLiteral("，与结果相差 %1")
-                        .arg(WithUnit(Computed(shown - exact.value), working.resultUnit));
+        const auto count = static_cast<int>(exact.solutions.size());
+        if (count > 1)
+            lines << QStringLiteral("共 %1 个实数解（方程 %2，%3）：")
+                         .arg(QString::number(count), equation, range);
+        for (const calc::RealSolution& solution : exact.solutions) {
+            QString line =
+                QStringLiteral("精确解：%1 = %2")
+                    .arg(symbol, WithUnit(QString::fromStdString(solution.digits), exact.unit));
+            line += MultiplicityText(solution.multiplicity);
+            if (working.result) {
+                const double shown = static_cast<float>(*working.result);
+                line += QStringLiteral("，与结果相差 %1")
+                            .arg(WithUnit(Computed(shown - solution.value), exact.unit));
+            }
+            if (count == 1)
+                line += QStringLiteral("（解方程 %1）").arg(equation);
+            lines << line;
         }
-        line += QStringLiteral("（解方程 %1，相对残差 %2）")
-                    .arg(equation, QString::asprintf("%.2g", exact.residual));
     }
-    if (!exact.note.empty())
-        line += QStringLiteral("。") + QString::fromStdString(exact.note);
-    lines << line;
+    for (const std::string& note : exact.notes)
+        lines << QStringLiteral("说明：") + QString::fromStdString(note);
 }
 
 } // namespace

@@ -194,7 +194,7 @@ TEST(UnequalSeriesRate, AmountsNoneAboveZeroReachNoTarget) {
         EXPECT_EQ(calc::UnequalSeriesRateFromFutureValue(amounts, 500),
                   Outcome(Reason::NoResultInRange));
     }
-    EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue({100}, 0.5f),
+    EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(std::vector<float>{100}, 0.5f),
               Outcome(Reason::NoResultInRange));
 }
 

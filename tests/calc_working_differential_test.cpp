@@ -153,16 +153,24 @@ void CheckPress(const Press& press) {
 
     ASSERT_TRUE(working.exact.has_value());
     const calc::ExactSolution& exact = *working.exact;
-    ASSERT_NE(exact.kind, calc::ExactSolution::Kind::NoRealSolution) << exact.note;
-    const double x = exact.value;
-    EXPECT_LE(std::fabs(press.value(x) - press.exactTarget),
-              1e-9 * std::fmax(std::fabs(press.exactTarget), 1.0))
-        << x;
-    if (exact.kind == calc::ExactSolution::Kind::SeveralSolutions)
-        return; // one root of several: not necessarily the one by the bracket
+    ASSERT_FALSE(exact.solutions.empty()) << exact.why;
+    for (const calc::RealSolution& s : exact.solutions)
+        EXPECT_LE(std::fabs(press.value(s.value) - press.exactTarget),
+                  1e-9 * std::fmax(std::fabs(press.exactTarget), 1.0))
+            << s.digits;
+    // The solution the search stands for: the one nearest its bracket.
     const double x1 = in.before.step, x2 = in.at.step;
+    double x = exact.solutions.front().value;
+    for (const calc::RealSolution& s : exact.solutions)
+        if (std::fabs(s.value - (x1 + x2) / 2) < std::fabs(x - (x1 + x2) / 2))
+            x = s.value;
     if (x1 <= x && x <= x2)
         return;
+    // Outside the bracket, the working says how far and why.
+    bool noted = false;
+    for (const std::string& note : exact.notes)
+        noted = noted || note.find("步处") != std::string::npos;
+    EXPECT_TRUE(noted) << "root " << x << " outside [" << x1 << ", " << x2 << "]";
     if (in.result < x1 && x < x1)
         return; // extrapolated below the bracket, and the root lies there too
     if (in.result > x2 && x > x2)

@@ -1,7 +1,7 @@
 // Every computation writes down its working: the same outcome with or without it, a
 // formula, the result it rounded or the reason, and for the step searches a bracket that
-// holds the target, an interpolation that gives the displayed digits and an exact root
-// that satisfies its equation.
+// holds the target, an interpolation that gives the displayed digits and exact solutions
+// that satisfy its equation.
 #include "calc/AnnuityFactors.h"
 #include "calc/ContinuousFactors.h"
 #include "calc/RateConversion.h"
@@ -12,6 +12,7 @@
 #include "calc/SingleSumRate.h"
 #include "calc/StepSearch.h"
 #include "calc/Working.h"
+#include "tests/support/Digits.h"
 
 #include <bit>
 #include <cmath>
@@ -23,7 +24,6 @@
 
 namespace {
 
-using calc::ExactSolution;
 using calc::Outcome;
 using calc::Reason;
 using calc::Working;
@@ -76,10 +76,10 @@ struct Case {
     Computation compute;
     bool ok;
     // Searches only: the equation, whether the bracket holds the target (not where the
-    // first step met it and the reading is extrapolated), and what kind of exact root.
+    // first step met it and the reading is extrapolated), and how many real solutions.
     Equation equation = nullptr;
     bool straddles = true;
-    ExactSolution::Kind exactKind = ExactSolution::Kind::Found;
+    std::size_t solutions = 1;
     double target = 0;
 };
 
@@ -88,13 +88,13 @@ Case Factor(std::string name, Computation compute, bool ok) {
 }
 
 Case Search(std::string name, Computation compute, bool ok, Equation equation, double target,
-            bool straddles = true, ExactSolution::Kind kind = ExactSolution::Kind::Found) {
-    return {std::move(name), std::move(compute), ok, std::move(equation), straddles, kind, target};
+            bool straddles = true, std::size_t solutions = 1) {
+    return {std::move(name), std::move(compute), ok,    std::move(equation),
+            straddles,       solutions,          target};
 }
 
 std::vector<Case> Cases() {
     using namespace calc;
-    using K = ExactSolution::Kind;
     const std::vector<float> amounts{100, 200, 300};
     const std::vector<float> mixed{-100, 250, -100};
     return {
@@ -219,11 +219,11 @@ std::vector<Case> Cases() {
         Search(
             "UnequalSignsChangeTwice",
             [mixed](Working* w) { return UnequalSeriesRateFromPresentValue(mixed, 40, w); }, true,
-            Unequal(true, mixed, 40), 40, true, K::SeveralSolutions),
+            Unequal(true, mixed, 40), 40, true, 2),
         Factor(
             "UnequalAllZero",
             [](Working* w) {
-                return UnequalSeriesRateFromFutureValue({0, 0}, 500, w);
+                return UnequalSeriesRateFromFutureValue(std::vector<float>{0, 0}, 500, w);
             },
             false),
         Search(
@@ -241,7 +241,7 @@ std::vector<Case> Cases() {
         Search(
             "PeriodsPresentAtTheLimit",
             [](Working* w) { return SeriesPeriodsFromPresentValue(10, 100, 1000, w); }, false,
-            Periods(false, 10, 10), 10, true, K::NoRealSolution),
+            Periods(false, 10, 10), 10, true, 0),
         Factor(
             "PeriodsNegativeTarget",
             [](Working* w) { return SeriesPeriodsFromFutureValue(-10, 100, -500, w); }, false),
@@ -309,17 +309,21 @@ TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
         EXPECT_EQ(working.chart.chord.size(), 2u);
     }
     ASSERT_TRUE(working.exact.has_value());
-    EXPECT_EQ(working.exact->kind, c.exactKind);
-    EXPECT_FALSE(working.exact->equation.empty());
-    if (c.exactKind == ExactSolution::Kind::NoRealSolution) {
-        // Said once: by the closed form where it fails, otherwise by the exact solution.
-        EXPECT_NE(working.exact->note.empty(),
-                  working.closedFormula.find("没有实数值") == std::string::npos);
+    const calc::ExactSolution& exact = *working.exact;
+    ASSERT_EQ(exact.solutions.size(), c.solutions) << exact.why;
+    EXPECT_FALSE(exact.equation.empty());
+    if (c.solutions == 0) {
+        EXPECT_FALSE(exact.why.empty());
         return;
     }
-    const double x = working.exact->value;
-    EXPECT_LE(std::fabs(c.equation(x)), 1e-9 * std::fmax(std::fabs(c.target), 1.0)) << x;
-    if (outcome.ok() && c.straddles) {
+    EXPECT_TRUE(exact.why.empty());
+    for (const calc::RealSolution& solution : exact.solutions) {
+        const double x = solution.value;
+        EXPECT_LE(std::fabs(c.equation(x)), 1e-9 * std::fmax(std::fabs(c.target), 1.0)) << x;
+        EXPECT_NEAR(PrintedNumber(solution.digits), x, 1e-9 * std::fmax(std::fabs(x), 1.0));
+    }
+    const double x = exact.solutions.front().value;
+    if (outcome.ok() && c.straddles && c.solutions == 1) {
         EXPECT_GE(x, working.interpolation->before.step);
         EXPECT_LE(x, working.interpolation->at.step);
     }
@@ -342,7 +346,8 @@ TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
     ASSERT_TRUE(outcome.ok());
     EXPECT_NEAR(outcome.value(), 0.8626, 5e-5);
     ASSERT_TRUE(working.exact.has_value());
-    EXPECT_NEAR(working.exact->value, 0.6860, 5e-5);
+    ASSERT_EQ(working.exact->solutions.size(), 1u);
+    EXPECT_EQ(working.exact->solutions[0].digits, "0.685998148446");
     EXPECT_EQ(working.exact->equation, "600 × (P/A, i, 360) = 80000");
 }
 
@@ -365,7 +370,8 @@ TEST(SearchWorking, AnUnmetSearchNamesItsLastStep) {
     EXPECT_NE(working.why.find("10000"), std::string::npos) << working.why;
     // The equation has its root beyond the last step: 100 / (1 + i) = 0.5 at 19900 %.
     ASSERT_TRUE(working.exact.has_value());
-    EXPECT_NEAR(working.exact->value, 19900, 1e-6);
+    ASSERT_EQ(working.exact->solutions.size(), 1u);
+    EXPECT_EQ(working.exact->solutions[0].digits, "19900");
 }
 
 } // namespace

@@ -64,8 +64,9 @@ TEST(WorkingText, SaysWhyThereIsNoResult) {
     const QString text = WorkingText(working, QString());
     SCOPED_TRACE(text.toStdString());
     EXPECT_TRUE(LineStartingWith(text, QStringLiteral("原因：")).contains(QStringLiteral("10000")));
-    EXPECT_TRUE(
-        LineStartingWith(text, QStringLiteral("精确解")).contains(QStringLiteral("没有实数解")));
+    EXPECT_EQ(LineStartingWith(text, QStringLiteral("精确解")), QStringLiteral("精确解：无实数解"));
+    EXPECT_TRUE(LineStartingWith(text, QStringLiteral("方程 100 × [1 − (1 + 0.1)^−n] / 0.1 = 1000"))
+                    .contains(QStringLiteral("1 − PV·i/A = 0 不是正数")));
     EXPECT_TRUE(LineStartingWith(text, QStringLiteral("结果：")).isEmpty());
 }
 

@@ -49,8 +49,13 @@ calc::Working searchWorking() {
     const double reading =
         before.step + (before.sum - target) / (before.sum - at.sum) * (at.step - before.step);
     working.interpolation = calc::Interpolation{before, at, target, reading};
-    working.exact = calc::ExactSolution{calc::ExactSolution::Kind::Found, 0.6860, 1e-12,
-                                        "600 × (P/A, i, 360) = 80000", ""};
+    calc::ExactSolution exact;
+    exact.equation = "600 × (P/A, i, 360) = 80000";
+    exact.symbol = "i";
+    exact.unit = "%/期";
+    exact.range = "i > −100 %/期";
+    exact.solutions = {{0.685998148446, "0.685998148446", 1}};
+    working.exact = exact;
     working.result = reading;
     working.resultName = "利率 i";
     working.resultUnit = "%/期";
@@ -65,7 +70,7 @@ calc::Working searchWorking() {
     chart.target = target;
     chart.chord = {{before.step, before.sum}, {at.step, at.sum}};
     chart.reading = calc::ChartPoint{reading, target};
-    chart.exact = calc::ChartPoint{0.6860, target};
+    chart.exact = {calc::ChartPoint{0.6860, target}};
     return working;
 }
 
@@ -393,7 +398,7 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
         EXPECT_EQ(seriesNamed<QScatterSeries>(*chart, kStepsSeries)->count(),
                   qsizetype(data.steps.size()));
         EXPECT_EQ(seriesNamed<QScatterSeries>(*chart, kExactSeries)->points(),
-                  QList<QPointF>{QPointF(data.exact->x, data.exact->y)});
+                  QList<QPointF>{QPointF(data.exact[0].x, data.exact[0].y)});
     }
 }
 

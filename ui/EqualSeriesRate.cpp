@@ -54,9 +54,9 @@ void EqualSeriesRate::reset() {
 
 void EqualSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
     Press press(this, rate_, record_, [this] { reset(); });
-    const float amount = press.held(amount_);
+    const calc::Typed<float> amount = press.typedHeld(amount_);
     const std::int16_t periods = press.count(periods_);
-    const float value = press.held(valueField);
-    if (press.goesOn(static_cast<double>(amount) * value * periods))
+    const calc::Typed<float> value = press.typedHeld(valueField);
+    if (press.goesOn(static_cast<double>(amount.value) * value.value * periods))
         press.show(search(periods, amount, value, press.working()));
 }

@@ -61,8 +61,8 @@ void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
     if (!press.goesOnInDouble(checkedValue * checkedRate * checkedAmount))
         return;
     // The search takes its values from the fields again, as they stand now.
-    const double rate = press.value(rate_);
-    const double amount = press.value(amount_);
-    const double value = press.value(valueField);
+    const calc::Typed<double> rate = press.typedValue(rate_);
+    const calc::Typed<double> amount = press.typedValue(amount_);
+    const calc::Typed<double> value = press.typedValue(valueField);
     press.show(search(rate, amount, value, press.working()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Decimal.h"
 #include "calc/Outcome.h"
 #include "calc/Working.h"
 
@@ -18,7 +19,9 @@ class SeriesPeriods : public QGroupBox {
     void reset();
 
   private:
-    using PeriodSearch = calc::Outcome (*)(double ratePercent, double amount, double value,
+    using PeriodSearch = calc::Outcome (*)(const calc::Typed<double>& ratePercent,
+                                           const calc::Typed<double>& amount,
+                                           const calc::Typed<double>& value,
                                            calc::Working* working);
 
     // Reads the rate, the amount and the given value as doubles, checks their product and

@@ -66,24 +66,27 @@ void UnequalSeriesRate::reset() {
     selectFirstPeriodCount();
 }
 
-std::vector<float> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& press) {
-    std::vector<float> amounts;
+std::vector<calc::Typed<float>> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& press) {
+    std::vector<calc::Typed<float>> amounts;
     for (int i = 1; i <= periods; ++i) {
         // A cancelled prompt reads as an empty answer, that is as the amount 0.
         const QString prompt = QStringLiteral("请输入第%1期的金额").arg(i);
         const std::optional<QString> answer = AskText(window(), prompt, QStringLiteral("0"));
         amounts.push_back(
-            press.held(answer.value_or(QString()), QStringLiteral("第%1期的金额").arg(i)));
+            press.typedHeld(answer.value_or(QString()), QStringLiteral("第%1期的金额").arg(i)));
     }
     return amounts;
 }
 
 // Only the target is checked before the prompts; an amount out of range ends the press
-// after the last prompt.
+// after the last prompt, without a computation.
 void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
     Press press(this, rate_, record_, [this] { reset(); });
     const std::int16_t periods = press.count(periods_->currentText(), periods_->accessibleName());
-    const float value = press.held(valueField);
-    if (press.goesOn(value))
-        press.show(search(askAmounts(periods, press), value, press.working()));
+    const calc::Typed<float> value = press.typedHeld(valueField);
+    if (!press.goesOn(value.value))
+        return;
+    const std::vector<calc::Typed<float>> amounts = askAmounts(periods, press);
+    press.show(press.allRead() ? search(amounts, value, press.working())
+                               : calc::Outcome(calc::Reason::InputOutOfRange));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Decimal.h"
 #include "calc/Outcome.h"
 #include "calc/Working.h"
 
@@ -27,13 +28,13 @@ class UnequalSeriesRate : public QWidget {
     void reset();
 
   private:
-    using RateSearch = calc::Outcome (*)(const std::vector<float>& amounts, float value,
-                                         calc::Working* working);
+    using RateSearch = calc::Outcome (*)(const std::vector<calc::Typed<float>>& amounts,
+                                         const calc::Typed<float>& value, calc::Working* working);
     // Asks for the amounts and searches the rate at which they are worth the value in
     // valueField.
     void compute(QLineEdit* valueField, RateSearch search);
     // Asks for the amount of each period in turn, every prompt even after a cancelled one.
-    std::vector<float> askAmounts(std::int16_t periods, Press& press);
+    std::vector<calc::Typed<float>> askAmounts(std::int16_t periods, Press& press);
 
     QComboBox* periods_;
     QLineEdit* futureValue_;

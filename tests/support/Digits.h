@@ -26,3 +26,10 @@ inline std::string Digits(const calc::Outcome& outcome) {
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(outcome.value()));
     return text;
 }
+
+// The number a printed solution stands for: "−99.8999098376", "1.23456789012E+09".
+inline double PrintedNumber(std::string text) {
+    if (const auto minus = text.find("−"); minus != std::string::npos)
+        text.replace(minus, std::string("−").size(), "-");
+    return std::stod(text);
+}

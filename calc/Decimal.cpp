@@ -1,0 +1,81 @@
+#include "calc/Decimal.h"
+
+#include <cmath>
+
+// GCC 12 sees an impossible overlapping copy inside cpp_int's conversion to text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include <boost/multiprecision/cpp_int.hpp>
+#pragma GCC diagnostic pop
+
+namespace calc {
+
+namespace {
+
+const char* const kMinus = "−";
+
+// Drops trailing zeros into the exponent, so that 1200 is 12 × 10^2.
+void Normalise(Decimal& d) {
+    const auto first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        d = Decimal{};
+        return;
+    }
+    d.digits.erase(0, first);
+    const auto last = d.digits.find_last_not_of('0');
+    d.exponent += static_cast<long long>(d.digits.size() - 1 - last);
+    d.digits.erase(last + 1);
+}
+
+} // namespace
+
+Decimal Decimal::Make(bool negative, std::string digits, long long exponent) {
+    Decimal d{negative, std::move(digits), exponent};
+    Normalise(d);
+    return d;
+}
+
+Decimal Decimal::Of(double value) {
+    Decimal d;
+    if (value == 0.0 || !std::isfinite(value))
+        return d;
+    d.negative = value < 0.0;
+    int binaryExponent = 0;
+    // |value| = mantissa × 2^(binaryExponent − 53), the mantissa a 53-bit integer.
+    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const auto mantissa = static_cast<long long>(std::ldexp(fraction, 53));
+    const int power = binaryExponent - 53;
+    boost::multiprecision::cpp_int digits = mantissa;
+    if (power >= 0) {
+        digits <<= power;
+    } else {
+        // m / 2^k = m × 5^k / 10^k
+        digits *= boost::multiprecision::pow(boost::multiprecision::cpp_int(5), -power);
+        d.exponent = power;
+    }
+    d.digits = digits.str();
+    Normalise(d);
+    return d;
+}
+
+std::string Decimal::text() const {
+    const std::string sign = negative && !isZero() ? kMinus : "";
+    const auto count = static_cast<long long>(digits.size());
+    const long long beforePoint = count + exponent; // digits before the point
+    if (beforePoint > 15 || beforePoint < -5) {
+        std::string mantissa = digits.substr(0, 1);
+        if (count > 1)
+            mantissa += "." + digits.substr(1);
+        const long long power = beforePoint - 1;
+        return sign + mantissa + "E" + (power < 0 ? "-" : "+") +
+               (std::llabs(power) < 10 ? "0" : "") + std::to_string(std::llabs(power));
+    }
+    if (exponent >= 0)
+        return sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
+    if (beforePoint <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-beforePoint), '0') + digits;
+    return sign + digits.substr(0, static_cast<std::size_t>(beforePoint)) + "." +
+           digits.substr(static_cast<std::size_t>(beforePoint));
+}
+
+} // namespace calc

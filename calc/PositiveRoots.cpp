@@ -1,0 +1,364 @@
+#include "calc/PositiveRoots.h"
+
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cstdint>
+#include <stdexcept>
+
+namespace calc::exact {
+
+namespace {
+
+using boost::multiprecision::abs;
+
+int Degree(const Polynomial& p) {
+    return p ? static_cast<int>(p.degree()) : -1;
+}
+
+Polynomial Derivative(const Polynomial& p) {
+    std::vector<Integer> c;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        c.push_back(p[k] * static_cast<unsigned>(k));
+    if (c.empty())
+        c.push_back(0);
+    return Polynomial(c.begin(), c.end());
+}
+
+// p divided by the greatest common divisor of its coefficients, its signs kept.
+Polynomial Primitive(const Polynomial& p) {
+    Integer content = 0;
+    for (const Integer& c : p.data())
+        content = gcd(content, abs(c));
+    if (content == 0 || content == 1)
+        return p;
+    std::vector<Integer> c(p.data().begin(), p.data().end());
+    for (Integer& x : c)
+        x /= content;
+    return Polynomial(c.begin(), c.end());
+}
+
+// p with every coefficient divided by d, which divides them all.
+Polynomial DividedExactly(const Polynomial& p, const Integer& d) {
+    std::vector<Integer> c(p.data().begin(), p.data().end());
+    for (Integer& x : c) {
+        Integer quotient, remainder;
+        divide_qr(x, d, quotient, remainder);
+        if (remainder != 0)
+            return Primitive(p); // cannot happen; the primitive part serves as well
+        x = std::move(quotient);
+    }
+    return Polynomial(c.begin(), c.end());
+}
+
+// A polynomial kept with its coefficients also as 100-digit floats: most signs are read from
+// the floats, with a bound on their rounding, and only the doubtful ones exactly.
+class Evaluable {
+  public:
+    explicit Evaluable(Polynomial p) : p_(std::move(p)) {
+        for (const Integer& c : p_.data()) {
+            real_.push_back(Real(c));
+            size_.push_back(abs(real_.back()));
+        }
+    }
+
+    const Polynomial& polynomial() const { return p_; }
+    int degree() const { return Degree(p_); }
+
+    int signAt(const Rational& x, const Real& xReal) const {
+        Real value = 0, scale = 0;
+        const Real xSize = abs(xReal);
+        for (std::size_t k = real_.size(); k-- > 0;) {
+            value = value * xReal + real_[k];
+            scale = scale * xSize + size_[k];
+        }
+        // Horner's rule in floats, with x itself rounded, is off by at most about
+        // 2(d + 1) roundings of the sum of the absolute terms.
+        const Real bound =
+            scale * Real(4 * (real_.size() + 2)) * std::numeric_limits<Real>::epsilon();
+        if (abs(value) > bound)
+            return value.sign();
+        return SignAt(p_, x);
+    }
+
+    Real valueAt(const Real& x) const {
+        Real value = 0;
+        for (std::size_t k = real_.size(); k-- > 0;)
+            value = value * x + real_[k];
+        return value;
+    }
+
+  private:
+    Polynomial p_;
+    std::vector<Real> real_;
+    std::vector<Real> size_;
+};
+
+// The Sturm sequence of p: p, p′, then the negated remainders. Its sign changes at a point
+// x count p's distinct roots above x, whether or not p has multiple roots. The remainders
+// are taken from the subresultant sequence, which divides out the factors that pseudo-
+// division brings in and so keeps the coefficients small; each is given the sign of the
+// true negated remainder. The last member is the greatest common divisor of p and p′.
+class SturmSequence {
+  public:
+    explicit SturmSequence(const Polynomial& p) {
+        chain_.emplace_back(p);
+        if (Degree(p) < 1)
+            return;
+        chain_.emplace_back(Derivative(p));
+        Integer g = 1, h = 1;
+        while (chain_.back().degree() > 0) {
+            const Polynomial& u = chain_[chain_.size() - 2].polynomial();
+            const Polynomial& v = chain_.back().polynomial();
+            const int delta = Degree(u) - Degree(v);
+            // lc(v)^(δ + 1) × the remainder of u by v.
+            Polynomial r = boost::math::tools::quotient_remainder(u, v).second;
+            if (!r)
+                break;
+            const Integer lead = v.data().back();
+            if (!(lead.sign() < 0 && (delta + 1) % 2 == 1))
+                r = -r;
+            const auto power = static_cast<unsigned>(delta);
+            r = DividedExactly(r, g * boost::multiprecision::pow(h, power));
+            g = abs(lead);
+            h = delta <= 1 ? Integer(boost::multiprecision::pow(g, power) *
+                                     boost::multiprecision::pow(h, 1 - power))
+                           : Integer(boost::multiprecision::pow(g, power) /
+                                     boost::multiprecision::pow(h, power - 1));
+            chain_.emplace_back(std::move(r));
+        }
+    }
+
+    int changesAt(const Rational& x) const {
+        const Real xReal = RealOf(x);
+        int changes = 0, last = 0;
+        for (const Evaluable& p : chain_) {
+            const int s = p.signAt(x, xReal);
+            if (s == 0)
+                continue;
+            if (last != 0 && s != last)
+                ++changes;
+            last = s;
+        }
+        return changes;
+    }
+
+    // The distinct roots in (a, b].
+    int rootsIn(const Rational& a, const Rational& b) const { return changesAt(a) - changesAt(b); }
+
+    // gcd(p, p′) up to a constant: of degree 0 exactly when p has no multiple root.
+    const Polynomial& common() const { return chain_.back().polynomial(); }
+
+  private:
+    std::vector<Evaluable> chain_;
+};
+
+// Above every root: 1 + max |c_k / c_d| (Cauchy's bound), rounded up to a power of two.
+Rational UpperBound(const Polynomial& p) {
+    const Integer& lead = abs(p.data().back());
+    Rational most = 0;
+    for (std::size_t k = 0; k + 1 < p.size(); ++k)
+        most = std::max(most, Rational(abs(p[k]), lead));
+    Rational bound = 1;
+    while (bound <= most + 1)
+        bound *= 2;
+    return bound;
+}
+
+// Below every positive root: the reciprocal of the upper bound of the reversed polynomial,
+// 1 / (1 + max |c_k / c_0|), rounded down to a power of two. p(0) must not be 0.
+Rational LowerBound(const Polynomial& p) {
+    const Integer& constant = abs(p[0]);
+    Rational most = 0;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        most = std::max(most, Rational(abs(p[k]), constant));
+    Rational bound = 1;
+    while (1 / bound <= most + 1)
+        bound /= 2;
+    return bound;
+}
+
+// The middle of (a, b), where 0 < a < b: the arithmetic middle, or across many powers of
+// two the geometric one, a power of two, so that far-flung bounds close in quickly.
+Rational Middle(const Rational& a, const Rational& b) {
+    if (b <= 4 * a)
+        return (a + b) / 2;
+    const auto log2 = [](const Rational& x) {
+        return static_cast<long long>(msb(numerator(x))) -
+               static_cast<long long>(msb(denominator(x)));
+    };
+    const long long power = (log2(a) + log2(b)) / 2;
+    const Rational m =
+        power >= 0 ? Rational(Integer(1) << power) : Rational(Integer(1), Integer(1) << -power);
+    return a < m && m < b ? m : (a + b) / 2;
+}
+
+// A point between a and b that is not a root of p: the middle, or near it.
+Rational SplitPoint(const Polynomial& p, const Rational& a, const Rational& b) {
+    const Rational middle = Middle(a, b);
+    if (SignAt(p, middle) != 0)
+        return middle;
+    for (unsigned k = 2;; ++k) {
+        // 3/4, 5/8, 9/16, … of the way: distinct points, so at most deg p of them are roots.
+        const Rational m = a + (b - a) * Rational((Integer(1) << (k - 1)) + 1, Integer(1) << k);
+        if (SignAt(p, m) != 0)
+            return m;
+    }
+}
+
+struct Isolated {
+    Rational low, high; // the one root lies in (low, high]
+};
+
+std::vector<Isolated> Isolate(const Polynomial& p, const SturmSequence& sturm) {
+    std::vector<Isolated> isolated;
+    struct Pending {
+        Rational low, high;
+        int count;
+    };
+    // Every positive root lies in (bottom, top], and neither end is a root.
+    const Rational bottom = LowerBound(p), top = UpperBound(p);
+    std::vector<Pending> pending{{bottom, top, sturm.rootsIn(bottom, top)}};
+    while (!pending.empty()) {
+        Pending interval = pending.back();
+        pending.pop_back();
+        if (interval.count == 0)
+            continue;
+        if (interval.count == 1) {
+            isolated.push_back({interval.low, interval.high});
+            continue;
+        }
+        const Rational m = SplitPoint(p, interval.low, interval.high);
+        const int below = sturm.rootsIn(interval.low, m);
+        pending.push_back({m, interval.high, interval.count - below});
+        pending.push_back({interval.low, m, below});
+    }
+    std::sort(isolated.begin(), isolated.end(),
+              [](const Isolated& x, const Isolated& y) { return x.low < y.low; });
+    return isolated;
+}
+
+// How often the one root of p in (low, high] divides p: once more for each derivative of
+// p that vanishes there too, counted through gcd(p, p′).
+int Multiplicity(const SturmSequence& sturm, const Isolated& at) {
+    const Polynomial& common = sturm.common();
+    if (Degree(common) < 1)
+        return 1;
+    const SturmSequence inner(common);
+    if (inner.rootsIn(at.low, at.high) == 0)
+        return 1;
+    return 1 + Multiplicity(inner, at);
+}
+
+// Halves [low, high] around the one sign change of p until its width is below `width`.
+void Bisect(const Evaluable& p, Rational& low, Rational& high, const Rational& width) {
+    const int lowSign = p.signAt(low, RealOf(low));
+    while (high - low > width) {
+        const Rational m = (low + high) / 2;
+        const int s = p.signAt(m, RealOf(m));
+        if (s == 0) {
+            low = high = m;
+            return;
+        }
+        (s == lowSign ? low : high) = m;
+    }
+}
+
+// Narrows the root of p in (low, high], where p changes sign, to a relative width below
+// 10^−60: TOMS 748 in 100-digit arithmetic, then the signs at both ends confirmed. Where
+// rounding misleads the solver, exact bisection does the work.
+void Narrow(const Evaluable& p, Rational& low, Rational& high) {
+    const int lowSign = p.signAt(low, RealOf(low));
+    // First across the powers of two, where the solver would creep.
+    while (high > 4 * low) {
+        const Rational m = Middle(low, high);
+        const int s = p.signAt(m, RealOf(m));
+        if (s == 0) {
+            low = high = m;
+            return;
+        }
+        (s == lowSign ? low : high) = m;
+    }
+    const auto f = [&p](const Real& x) { return p.valueAt(x); };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            std::uintmax_t iterations = 200;
+            const auto bracket = boost::math::tools::toms748_solve(
+                f, RealOf(low), RealOf(high),
+                boost::math::tools::eps_tolerance<Real>(std::numeric_limits<Real>::digits - 20),
+                iterations);
+            const Real middle = (bracket.first + bracket.second) / 2;
+            const Real slack = std::max<Real>(bracket.second - bracket.first, abs(middle) * 1e-75);
+            const Rational a = std::max(low, RationalOf(Real(middle - slack)));
+            const Rational b = std::min(high, RationalOf(Real(middle + slack)));
+            const int sa = p.signAt(a, RealOf(a)), sb = p.signAt(b, RealOf(b));
+            if (sa == 0 || sb == 0) {
+                low = high = sa == 0 ? a : b;
+                return;
+            }
+            if (sa == lowSign && sb != lowSign) {
+                low = a;
+                high = b;
+                return;
+            }
+        } catch (const std::exception&) {
+            // The rounded values showed no change of sign: bisect exactly, then try again.
+        }
+        Bisect(p, low, high, (high - low) / 256);
+        if (low == high)
+            return;
+    }
+    Bisect(p, low, high, high * Rational(1, Integer(1) << 240));
+}
+
+} // namespace
+
+int SignAt(const Polynomial& p, const Rational& x) {
+    // p(a/b) × b^d = Σ c_k a^k b^(d − k), by Horner's rule.
+    const Integer a = numerator(x);
+    const Integer b = denominator(x);
+    if (!p)
+        return 0;
+    Integer value = p.data().back();
+    Integer bPower = 1;
+    for (std::size_t k = p.size() - 1; k-- > 0;) {
+        bPower *= b;
+        value = value * a + p[k] * bPower;
+    }
+    return value.sign();
+}
+
+Real ValueAt(const Polynomial& p, const Real& x) {
+    Real value = 0;
+    for (std::size_t k = p.size(); k-- > 0;)
+        value = value * x + Real(p[k]);
+    return value;
+}
+
+std::vector<PositiveRoot> PositiveRoots(const Polynomial& p) {
+    std::vector<PositiveRoot> roots;
+    // Roots at 0 lie outside the range; dividing them out leaves the others.
+    std::size_t lowest = 0;
+    while (lowest < p.size() && p[lowest] == 0)
+        ++lowest;
+    if (lowest >= p.size())
+        throw std::invalid_argument("the zero polynomial has every number as a root");
+    const Polynomial shifted = Primitive(
+        Polynomial(p.data().begin() + static_cast<std::ptrdiff_t>(lowest), p.data().end()));
+    if (Degree(shifted) < 1)
+        return roots;
+    const SturmSequence sturm(shifted);
+    // Where p has multiple roots, p / gcd(p, p′) has the same roots, each simple, so that it
+    // changes sign at every one of them.
+    const Polynomial& common = sturm.common();
+    const Evaluable changesSign(
+        Degree(common) < 1
+            ? shifted
+            : Primitive(boost::math::tools::quotient_remainder(shifted, common).first));
+    for (const Isolated& at : Isolate(shifted, sturm)) {
+        PositiveRoot root{at.low, at.high, Multiplicity(sturm, at)};
+        Narrow(changesSign, root.low, root.high);
+        roots.push_back(std::move(root));
+    }
+    return roots;
+}
+
+} // namespace calc::exact

@@ -1,0 +1,34 @@
+#pragma once
+
+// The real roots of a polynomial with integer coefficients that lie above 0: counted
+// exactly by a Sturm sequence, each isolated in an interval that holds it alone, then
+// narrowed by Boost.Math's TOMS 748 solver and confirmed by exact signs at both ends.
+
+#include "calc/ExactNumbers.h"
+
+#include <boost/math/tools/polynomial.hpp>
+#include <vector>
+
+namespace calc::exact {
+
+using Polynomial = boost::math::tools::polynomial<Integer>;
+
+struct PositiveRoot {
+    // The root lies in [low, high]; the two are equal where the root was met exactly.
+    Rational low;
+    Rational high;
+    // 1 for a simple root; 2 or more where the curve touches (or flattens through) zero.
+    int multiplicity = 1;
+};
+
+// Every distinct root of p in (0, ∞), in increasing order, each narrowed to a relative
+// width far below 10^−40. p must not be the zero polynomial.
+std::vector<PositiveRoot> PositiveRoots(const Polynomial& p);
+
+// The sign of p(x), exactly: −1, 0 or +1.
+int SignAt(const Polynomial& p, const Rational& x);
+
+// p(x) in 100-digit arithmetic.
+Real ValueAt(const Polynomial& p, const Real& x);
+
+} // namespace calc::exact
