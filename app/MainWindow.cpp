@@ -6,7 +6,7 @@
 #include "app/PeriodPage.h"
 #include "app/RatePage.h"
 #include "app/TitlePage.h"
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "app/Page.h"
 
 #include "app/PagePlacement.h"
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
 
 Page::Page(int index, QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("Pic(%1)").arg(index));

@@ -1,6 +1,6 @@
 #include "app/PeriodPage.h"
 
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
 #include "ui/SeriesPeriods.h"
 #include "ui/SingleSumPeriods.h"
 

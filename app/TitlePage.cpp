@@ -1,7 +1,7 @@
 #include "app/TitlePage.h"
 
 #include "app/Fonts.h"
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 // The message and input boxes read in Chinese, in the window's face, and keep their plain
 // shape: no icon, an empty title, the same texts.
-#include "common/Messages.h"
+#include "common/widgets/Dialogs.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // A result written into a narrow field shows its beginning, names itself in full in its
 // tooltip, and is selected whole by a double-click.
 #include "app/Fonts.h"
-#include "common/Controls.h"
-#include "common/ResultField.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/ResultField.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>

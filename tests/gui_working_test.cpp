@@ -5,10 +5,10 @@
 // must leave the main window as it was.
 #include "calc/Outcome.h"
 #include "common/Messages.h"
-#include "common/ShowWorking.h"
-#include "common/WorkingRecord.h"
-#include "common/WorkingWindow.h"
 #include "tests/support/WindowDriver.h"
+#include "working/ShowWorking.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

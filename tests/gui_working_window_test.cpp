@@ -1,8 +1,8 @@
-#include "common/ShowWorking.h"
-#include "common/WorkingChart.h"
-#include "common/WorkingRecord.h"
-#include "common/WorkingText.h"
-#include "common/WorkingWindow.h"
+#include "working/ShowWorking.h"
+#include "working/WorkingChart.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingText.h"
+#include "working/WorkingWindow.h"
 
 #include <QApplication>
 #include <QChart>

@@ -1,11 +1,11 @@
 #include "ui/RateConversion.h"
 
 #include "calc/RateConversion.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Press.h"
-#include "common/ResultField.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "common/widgets/ResultField.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>

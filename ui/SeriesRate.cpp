@@ -1,6 +1,6 @@
 #include "ui/SeriesRate.h"
 
-#include "common/ControlTable.h"
+#include "common/widgets/ControlTable.h"
 #include "ui/EqualSeriesRate.h"
 #include "ui/UnequalSeriesRate.h"
 

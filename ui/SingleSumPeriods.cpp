@@ -1,10 +1,10 @@
 #include "ui/SingleSumPeriods.h"
 
 #include "calc/SingleSumPeriods.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>

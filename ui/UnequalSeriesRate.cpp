@@ -1,11 +1,11 @@
 #include "ui/UnequalSeriesRate.h"
 
 #include "calc/SeriesRate.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Messages.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "common/widgets/Dialogs.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "common/WorkingWindow.h"
+#include "working/WorkingWindow.h"
 
-#include "common/Messages.h"
-#include "common/WorkingChart.h"
-#include "common/WorkingRecord.h"
-#include "common/WorkingText.h"
+#include "common/widgets/Dialogs.h"
+#include "working/WorkingChart.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingText.h"
 
 #include <QApplication>
 #include <QChart>

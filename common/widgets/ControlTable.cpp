@@ -1,7 +1,7 @@
-#include "common/ControlTable.h"
+#include "common/widgets/ControlTable.h"
 
-#include "common/Controls.h"
-#include "common/ResultField.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/ResultField.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "common/ShowWorking.h"
+#include "working/ShowWorking.h"
 
-#include "common/WorkingRecord.h"
-#include "common/WorkingWindow.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
