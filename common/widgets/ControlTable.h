@@ -34,7 +34,9 @@ struct ControlRow {
     const char* description = ""; // a field: what it holds and in which unit
 };
 
-// The rows of a table, one function per kind of control.
+// The rows of a table, one function per kind of control: row::Label, row::Field, …
+namespace row {
+
 constexpr ControlRow Label(const char* name, const char* caption, TwipsBox twips,
                            const char* buddy = "") {
     return {.name = name,
@@ -79,6 +81,8 @@ constexpr ControlRow Combo(const char* name, TwipsBox twips, int tabIndex) {
     return {.name = name, .kind = ControlKind::Combo, .twips = twips, .tabIndex = tabIndex};
 }
 
+} // namespace row
+
 // The units fields are described by.
 namespace unit {
 inline constexpr const char* kRate = "单位：%/期";
@@ -87,7 +91,9 @@ inline constexpr const char* kAmount = "单位：金额";
 } // namespace unit
 
 // The controls of one group, built from its table and found by name. The group's own
-// widget, a frame or a panel inside one, is named and placed first.
+// widget, a frame or a panel inside one, is named and placed first. A name that finds no
+// control of the kind asked for is a mistake in the program: it stops with a message that
+// names it, in every build.
 class GroupControls {
   public:
     GroupControls(QWidget* group, const char* name, TwipsBox twips,
