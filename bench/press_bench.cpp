@@ -136,6 +136,8 @@ std::vector<PressCase> cases() {
 }
 
 MainWindow* window = nullptr;
+// Whether a case found a control missing: the run then fails, as a check of the names.
+bool missingControl = false;
 
 // Sets the window up for the press; returns what is missing, or an empty string.
 std::string prepare(const PressCase& c) {
@@ -169,6 +171,7 @@ std::string prepare(const PressCase& c) {
 
 void press(benchmark::State& state, const PressCase& c) {
     if (const std::string missing = prepare(c); !missing.empty()) {
+        missingControl = true;
         state.SkipWithError(missing.c_str());
         return;
     }
@@ -211,5 +214,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return missingControl ? 1 : 0;
 }
