@@ -100,7 +100,7 @@ double PeriodsPresent(double amount, double ratePercent, double n) {
     return amount * (1.0 - std::pow(Growth(ratePercent), -n)) / i;
 }
 
-// The inputs of the search rows, named once: the periods field's 3.5 rounds to 4 and
+// The presses' inputs as the equations read them: the periods field's 3.5 rounds to 4 and
 // 2.5 to 2 (halves to even); the unequal prompts' empty, wordless and cancelled answers
 // read as 0.
 const std::vector<double> kUnequalFutureAmounts = {100, 200, 300};

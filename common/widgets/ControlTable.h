@@ -63,19 +63,16 @@ constexpr ControlRow Result(const char* name, TwipsBox twips, int tabIndex, cons
             .tabIndex = tabIndex,
             .centred = centred};
 }
+// A control the user presses, with its caption: a push button or an option button.
+constexpr ControlRow Pressed(ControlKind kind, const char* name, const char* caption,
+                             TwipsBox twips, int tabIndex) {
+    return {.name = name, .kind = kind, .caption = caption, .twips = twips, .tabIndex = tabIndex};
+}
 constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
-    return {.name = name,
-            .kind = ControlKind::Button,
-            .caption = caption,
-            .twips = twips,
-            .tabIndex = tabIndex};
+    return Pressed(ControlKind::Button, name, caption, twips, tabIndex);
 }
 constexpr ControlRow Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
-    return {.name = name,
-            .kind = ControlKind::Option,
-            .caption = caption,
-            .twips = twips,
-            .tabIndex = tabIndex};
+    return Pressed(ControlKind::Option, name, caption, twips, tabIndex);
 }
 constexpr ControlRow Combo(const char* name, TwipsBox twips, int tabIndex) {
     return {.name = name, .kind = ControlKind::Combo, .twips = twips, .tabIndex = tabIndex};
