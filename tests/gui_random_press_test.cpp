@@ -34,40 +34,46 @@ struct Button {
 const QString kStale = QStringLiteral("stale");
 
 std::vector<Button> buttons() {
-    const QStringList f11{single_sum_factors::kRate, single_sum_factors::kPeriods};
-    const QStringList f12{annuity_factors::kRate, annuity_factors::kPeriods,
-                          annuity_factors::kDeferredPeriods};
-    const QStringList f13{continuous_factors::kRate, continuous_factors::kPeriods};
-    const QStringList f22{single_sum_rate::kFutureValue, single_sum_rate::kPresentValue,
-                          single_sum_rate::kPeriods};
-    const QStringList f31{equal_series_rate::kAmount, equal_series_rate::kPeriods,
-                          equal_series_rate::kFutureValue, equal_series_rate::kPresentValue};
-    const QStringList f32{unequal_series_rate::kFutureValue, unequal_series_rate::kPresentValue};
-    const QStringList f41{single_sum_periods::kFutureValue, single_sum_periods::kPresentValue,
-                          single_sum_periods::kRate};
-    const QStringList f42{series_periods::kFutureValue, series_periods::kPresentValue,
-                          series_periods::kRate, series_periods::kAmount};
+    // The inputs of each group.
+    const QStringList singleSum{single_sum_factors::kRate, single_sum_factors::kPeriods};
+    const QStringList annuity{annuity_factors::kRate, annuity_factors::kPeriods,
+                              annuity_factors::kDeferredPeriods};
+    const QStringList continuous{continuous_factors::kRate, continuous_factors::kPeriods};
+    const QStringList singleSumRate{single_sum_rate::kFutureValue, single_sum_rate::kPresentValue,
+                                    single_sum_rate::kPeriods};
+    const QStringList equalSeries{equal_series_rate::kAmount, equal_series_rate::kPeriods,
+                                  equal_series_rate::kFutureValue,
+                                  equal_series_rate::kPresentValue};
+    const QStringList unequalSeries{unequal_series_rate::kFutureValue,
+                                    unequal_series_rate::kPresentValue};
+    const QStringList singleSumPeriods{single_sum_periods::kFutureValue,
+                                       single_sum_periods::kPresentValue,
+                                       single_sum_periods::kRate};
+    const QStringList seriesPeriods{series_periods::kFutureValue, series_periods::kPresentValue,
+                                    series_periods::kRate, series_periods::kAmount};
     return {
-        {1, single_sum_factors::kFutureFactor, single_sum_factors::kSimple, f11,
+        {1, single_sum_factors::kFutureFactor, single_sum_factors::kSimple, singleSum,
          single_sum_factors::kFactor},
-        {1, single_sum_factors::kPresentFactor, single_sum_factors::kSimple, f11,
+        {1, single_sum_factors::kPresentFactor, single_sum_factors::kSimple, singleSum,
          single_sum_factors::kFactor},
-        {1, single_sum_factors::kFutureFactor, single_sum_factors::kCompound, f11,
+        {1, single_sum_factors::kFutureFactor, single_sum_factors::kCompound, singleSum,
          single_sum_factors::kFactor},
-        {1, single_sum_factors::kPresentFactor, single_sum_factors::kCompound, f11,
+        {1, single_sum_factors::kPresentFactor, single_sum_factors::kCompound, singleSum,
          single_sum_factors::kFactor},
-        {1, annuity_factors::kFutureFactor, annuity_factors::kOrdinary, f12,
+        {1, annuity_factors::kFutureFactor, annuity_factors::kOrdinary, annuity,
          annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kOrdinary, f12,
+        {1, annuity_factors::kPresentFactor, annuity_factors::kOrdinary, annuity,
          annuity_factors::kFactor},
-        {1, annuity_factors::kFutureFactor, annuity_factors::kDue, f12, annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kDue, f12, annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kPerpetual, f12,
+        {1, annuity_factors::kFutureFactor, annuity_factors::kDue, annuity,
          annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kDeferred, f12,
+        {1, annuity_factors::kPresentFactor, annuity_factors::kDue, annuity,
          annuity_factors::kFactor},
-        {1, continuous_factors::kFutureFactor, nullptr, f13, continuous_factors::kFactor},
-        {1, continuous_factors::kPresentFactor, nullptr, f13, continuous_factors::kFactor},
+        {1, annuity_factors::kPresentFactor, annuity_factors::kPerpetual, annuity,
+         annuity_factors::kFactor},
+        {1, annuity_factors::kPresentFactor, annuity_factors::kDeferred, annuity,
+         annuity_factors::kFactor},
+        {1, continuous_factors::kFutureFactor, nullptr, continuous, continuous_factors::kFactor},
+        {1, continuous_factors::kPresentFactor, nullptr, continuous, continuous_factors::kFactor},
         {2,
          rate_conversion::kComputeNominal,
          nullptr,
@@ -78,18 +84,18 @@ std::vector<Button> buttons() {
          nullptr,
          {rate_conversion::kNominalRate, rate_conversion::kPeriodsPerYear},
          rate_conversion::kEffectiveRate},
-        {2, single_sum_rate::kCompute, nullptr, f22, single_sum_rate::kRate},
-        {2, equal_series_rate::kFromFutureValue, series_rate::kEqual, f31,
+        {2, single_sum_rate::kCompute, nullptr, singleSumRate, single_sum_rate::kRate},
+        {2, equal_series_rate::kFromFutureValue, series_rate::kEqual, equalSeries,
          equal_series_rate::kRate},
-        {2, equal_series_rate::kFromPresentValue, series_rate::kEqual, f31,
+        {2, equal_series_rate::kFromPresentValue, series_rate::kEqual, equalSeries,
          equal_series_rate::kRate},
-        {2, unequal_series_rate::kFromFutureValue, series_rate::kUnequal, f32,
+        {2, unequal_series_rate::kFromFutureValue, series_rate::kUnequal, unequalSeries,
          unequal_series_rate::kRate, true, true},
-        {2, unequal_series_rate::kFromPresentValue, series_rate::kUnequal, f32,
+        {2, unequal_series_rate::kFromPresentValue, series_rate::kUnequal, unequalSeries,
          unequal_series_rate::kRate, true, true},
-        {3, single_sum_periods::kCompute, nullptr, f41, single_sum_periods::kPeriods},
-        {3, series_periods::kFromFutureValue, nullptr, f42, series_periods::kPeriods},
-        {3, series_periods::kFromPresentValue, nullptr, f42, series_periods::kPeriods},
+        {3, single_sum_periods::kCompute, nullptr, singleSumPeriods, single_sum_periods::kPeriods},
+        {3, series_periods::kFromFutureValue, nullptr, seriesPeriods, series_periods::kPeriods},
+        {3, series_periods::kFromPresentValue, nullptr, seriesPeriods, series_periods::kPeriods},
     };
 }
 
