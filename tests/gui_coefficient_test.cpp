@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -52,38 +53,60 @@ TEST(CoefficientPage, TabKeyFollowsTheTabIndexes) {
     EXPECT_EQ(visited, expected);
 }
 
+// A press of a group of a rate, a number of periods and a factor, and what its boxes said.
+struct Rejection {
+    const char* rate;
+    const char* periods;
+    const char* button;
+    QStringList messages;
+};
+
+// The fields of such a group.
+struct RateAndPeriods {
+    const char* rate;
+    const char* periods;
+    const char* factor;
+};
+
+// Each press, over a factor left from before, ends with the three fields empty and the
+// focus in the rate field; beforePress and afterPress add what a group does besides.
+void ExpectEachPressClears(const RateAndPeriods& group, std::initializer_list<Rejection> rows,
+                           const std::function<void(CoefficientPage&)>& beforePress,
+                           const std::function<void(CoefficientPage&)>& afterPress) {
+    CoefficientPage ui;
+    for (const Rejection& row : rows) {
+        SCOPED_TRACE(std::string("rate ") + row.rate + ", periods " + row.periods + ", " +
+                     row.button);
+        ui.type(group.factor, QStringLiteral(" 2"));
+        ui.type(group.rate, QString::fromLatin1(row.rate));
+        ui.type(group.periods, QString::fromLatin1(row.periods));
+        beforePress(ui);
+        EXPECT_EQ(ui.press(row.button).messages, row.messages);
+        for (const char* field : {group.rate, group.periods, group.factor})
+            EXPECT_EQ(ui.text(field), QString()) << field;
+        EXPECT_EQ(ui.focused(), group.rate);
+        afterPress(ui);
+    }
+}
+
 // A rejected input and the reset button both clear the group, focus the rate field and
 // bring back "复利", so a chosen "单利" is lost.
 TEST(SingleSumFactors, RejectionAndResetClearTheGroupAndChooseCompound) {
-    const struct {
-        const char* rate;
-        const char* periods;
-        const char* button;
-        QStringList messages;
-    } rows[] = {
-        {"10", "", single_sum_factors::kFutureFactor, {kRetryText}},
-        {"abc", "10", single_sum_factors::kPresentFactor, {kRetryText}},
-        {"-10", "10", single_sum_factors::kFutureFactor, {kRetryText}},
-        // The product vanishes in single precision.
-        {"1e-30", "1e-30", single_sum_factors::kPresentFactor, {kRetryText}},
-        {"10", "10", single_sum_factors::kReset, {}},
-    };
-    CoefficientPage ui;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string("rate ") + row.rate + ", periods " + row.periods + ", " +
-                     row.button);
-        ui.type(single_sum_factors::kFactor, QStringLiteral(" 2"));
-        ui.type(single_sum_factors::kRate, QString::fromLatin1(row.rate));
-        ui.type(single_sum_factors::kPeriods, QString::fromLatin1(row.periods));
-        ui.click(single_sum_factors::kSimple);
-        EXPECT_EQ(ui.press(row.button).messages, row.messages);
-        for (const char* field :
-             {single_sum_factors::kRate, single_sum_factors::kPeriods, single_sum_factors::kFactor})
-            EXPECT_EQ(ui.text(field), QString()) << field;
-        EXPECT_TRUE(ui.checked(single_sum_factors::kCompound));
-        EXPECT_FALSE(ui.checked(single_sum_factors::kSimple));
-        EXPECT_EQ(ui.focused(), single_sum_factors::kRate);
-    }
+    using namespace single_sum_factors;
+    ExpectEachPressClears(
+        {kRate, kPeriods, kFactor},
+        {
+            {"10", "", kFutureFactor, {kRetryText}},
+            {"abc", "10", kPresentFactor, {kRetryText}},
+            {"-10", "10", kFutureFactor, {kRetryText}},
+            {"1e-30", "1e-30", kPresentFactor, {kRetryText}}, // vanishes in single precision
+            {"10", "10", kReset, {}},
+        },
+        [](CoefficientPage& ui) { ui.click(kSimple); },
+        [](CoefficientPage& ui) {
+            EXPECT_TRUE(ui.checked(kCompound));
+            EXPECT_FALSE(ui.checked(kSimple));
+        });
 }
 
 TEST(SingleSumFactors, ChoosingTheInterestLeavesTheResultAlone) {
@@ -180,29 +203,15 @@ TEST(AnnuityFactors, RejectionAndResetBringBackTheOrdinaryAnnuity) {
 }
 
 TEST(ContinuousFactors, RejectionAndResetClearTheGroup) {
-    const struct {
-        const char* rate;
-        const char* periods;
-        const char* button;
-        QStringList messages;
-    } rows[] = {
-        {"0.1", "", continuous_factors::kFutureFactor, {kRetryText}},
-        {"0.1", "-10", continuous_factors::kPresentFactor, {kRetryText}},
-        {"0.1", "10", continuous_factors::kReset, {}},
-    };
-    CoefficientPage ui;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string("rate ") + row.rate + ", periods " + row.periods + ", " +
-                     row.button);
-        ui.type(continuous_factors::kFactor, QStringLiteral(" 2.718282"));
-        ui.type(continuous_factors::kRate, QString::fromLatin1(row.rate));
-        ui.type(continuous_factors::kPeriods, QString::fromLatin1(row.periods));
-        EXPECT_EQ(ui.press(row.button).messages, row.messages);
-        for (const char* field :
-             {continuous_factors::kRate, continuous_factors::kPeriods, continuous_factors::kFactor})
-            EXPECT_EQ(ui.text(field), QString()) << field;
-        EXPECT_EQ(ui.focused(), continuous_factors::kRate);
-    }
+    using namespace continuous_factors;
+    const auto nothing = [](CoefficientPage&) {};
+    ExpectEachPressClears({kRate, kPeriods, kFactor},
+                          {
+                              {"0.1", "", kFutureFactor, {kRetryText}},
+                              {"0.1", "-10", kPresentFactor, {kRetryText}},
+                              {"0.1", "10", kReset, {}},
+                          },
+                          nothing, nothing);
 }
 
 } // namespace
