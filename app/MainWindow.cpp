@@ -6,7 +6,8 @@
 #include "app/PeriodPage.h"
 #include "app/RatePage.h"
 #include "app/TitlePage.h"
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
+#include "names/MainWindow.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -20,7 +21,7 @@ constexpr int kTabRowHeight = 360;
 } // namespace
 
 MainWindow::MainWindow() {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(main_window::kWindow);
     setWindowTitle(QStringLiteral("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/" ORVANTA_APP_ID ".png")));
     // A fixed single border: a close box, no minimize and no maximize button.
@@ -31,7 +32,7 @@ MainWindow::MainWindow() {
     // The tab strip is the whole tab control, 120 twips in from the window's edge: its row
     // of tabs along the top, its framed body below. The pages lie in front of it.
     tabStrip_ = new QTabBar(this);
-    tabStrip_->setObjectName(QStringLiteral("TabStrip1"));
+    tabStrip_->setObjectName(main_window::kTabStrip);
     tabStrip_->setExpanding(false);
     tabStrip_->setFocusPolicy(Qt::TabFocus);
     for (const char* caption : {"封   面", "常用系数", "求 利 率", "求 期 间"})
@@ -39,7 +40,7 @@ MainWindow::MainWindow() {
     tabStrip_->setGeometry(TwipsRect(120, 120, 6255, 4455));
     SetTabIndex(tabStrip_, 0);
     auto* body = new QFrame(tabStrip_);
-    body->setObjectName(QStringLiteral("TabStrip1Body"));
+    body->setObjectName(main_window::kTabStripBody);
     body->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     body->setGeometry(tabStrip_->rect().adjusted(0, Twips(kTabRowHeight) - 2, 0, 0));
     body->setFocusPolicy(Qt::NoFocus);

@@ -1,10 +1,11 @@
 #include "app/Page.h"
 
 #include "app/PagePlacement.h"
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
+#include "names/MainWindow.h"
 
 Page::Page(int index, QWidget* window) : QWidget(window) {
-    setObjectName(QStringLiteral("Pic(%1)").arg(index));
+    setObjectName(main_window::kPages[index]);
     // Created out of view; the page switching brings the selected one in.
     setGeometry(TwipsRect(page_placement::kOutOfView, page_placement::kTop, page_placement::kWidth,
                           page_placement::kHeight));

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// One of the four pages of the tab strip: a borderless container named "Pic(0)" to
-// "Pic(3)", created out of view. The calculator pages also carry the start-up choices of
-// their groups.
+// One of the four pages of the tab strip: a borderless container named for its tab
+// (main_window::kPages), created out of view. The calculator pages also carry the start-up
+// choices of their groups.
 class Page : public QWidget {
   public:
     Page(int index, QWidget* window);

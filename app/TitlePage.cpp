@@ -1,13 +1,14 @@
 #include "app/TitlePage.h"
 
 #include "app/Fonts.h"
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
+#include "names/MainWindow.h"
 
 #include <QLabel>
 
 TitlePage::TitlePage(QWidget* window) : Page(0, window) {
-    QLabel* title =
-        AddLabel(this, "Pic0Lab", QStringLiteral("Orvanta"), TwipsRect(720, 1560, 4695, 495));
+    QLabel* title = AddLabel(this, title_page::kTitle, QStringLiteral("Orvanta"),
+                             TwipsRect(720, 1560, 4695, 495));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(XingkaiFont(21.75));
 }

@@ -9,8 +9,9 @@
 #include <QTimer>
 
 // While alive, closes every modal box a press opens: a message box with OK, an input box
-// with the given answer. The timer has no interval, so it fires as soon as a box's own
-// event loop runs and adds no waiting of its own to the press being measured.
+// with the given answer, any other box by rejecting it, so that no run waits on a box. The timer
+// has no interval, so it fires as soon as a box's own event loop runs and adds no waiting of its
+// own to the press being measured.
 class ModalCloser : public QObject {
   public:
     explicit ModalCloser(QString answer = QStringLiteral("0")) : answer_(std::move(answer)) {
@@ -31,6 +32,8 @@ class ModalCloser : public QObject {
         } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             input->setTextValue(answer_);
             input->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
         }
     }
 

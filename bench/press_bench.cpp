@@ -4,6 +4,10 @@
 // closing any box it shows.
 #include "app/MainWindow.h"
 #include "bench/ModalCloser.h"
+#include "names/CoefficientPage.h"
+#include "names/MainWindow.h"
+#include "names/PeriodPage.h"
+#include "names/RatePage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +15,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTabWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -22,7 +25,8 @@
 namespace {
 
 // One press: the page to bring into view, the option to select, the texts to set, the
-// period list's item, the answer to every amount prompt, and the button.
+// period list's item, the answer to every amount prompt, and the button. The benchmark is
+// named for the group and the case, then the button.
 struct PressCase {
     std::string name;
     int page;
@@ -43,98 +47,103 @@ QString pasted() {
 // buttons of each searching group, the one from the present value measured the slower.
 std::vector<PressCase> cases() {
     return {
-        {"MegabytePaste/Pic2Frm2Com1",
+        {"MegabytePaste",
          2,
          {},
-         {{"Pic2Frm2Tex1", pasted()}, {"Pic2Frm2Tex2", "100"}, {"Pic2Frm2Tex3", "10"}},
+         {{single_sum_rate::kFutureValue, pasted()},
+          {single_sum_rate::kPresentValue, "100"},
+          {single_sum_rate::kPeriods, "10"}},
          -1,
          {},
-         "Pic2Frm2Com1"},
-        {"SingleSumFactors/Pic1Frm1Com1",
+         single_sum_rate::kCompute},
+        {"SingleSumFactors",
          1,
-         "Pic1Frm1Op2",
-         {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
+         single_sum_factors::kCompound,
+         {{single_sum_factors::kRate, "10"}, {single_sum_factors::kPeriods, "10"}},
          -1,
          {},
-         "Pic1Frm1Com1"},
-        {"AnnuityFactors/deferred/Pic1Frm2Com2",
+         single_sum_factors::kFutureFactor},
+        {"AnnuityFactors/deferred",
          1,
-         "Pic1Frm2Op4",
-         {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}, {"Pic1Frm2Tex4", "3"}},
+         annuity_factors::kDeferred,
+         {{annuity_factors::kRate, "10"},
+          {annuity_factors::kPeriods, "10"},
+          {annuity_factors::kDeferredPeriods, "3"}},
          -1,
          {},
-         "Pic1Frm2Com2"},
-        {"ContinuousFactors/Pic1Frm3Com1",
+         annuity_factors::kPresentFactor},
+        {"ContinuousFactors",
          1,
          {},
-         {{"Pic1Frm3Tex1", "0.1"}, {"Pic1Frm3Tex2", "10"}},
+         {{continuous_factors::kRate, "0.1"}, {continuous_factors::kPeriods, "10"}},
          -1,
          {},
-         "Pic1Frm3Com1"},
-        {"RateConversion/Pic2Frm1Com1",
+         continuous_factors::kFutureFactor},
+        {"RateConversion",
          2,
          {},
-         {{"Pic2Frm1Tex2", "12.6825"}, {"Pic2Frm1Tex3", "12"}},
+         {{rate_conversion::kEffectiveRate, "12.6825"}, {rate_conversion::kPeriodsPerYear, "12"}},
          -1,
          {},
-         "Pic2Frm1Com1"},
-        {"SingleSumRate/Pic2Frm2Com1",
+         rate_conversion::kComputeNominal},
+        {"SingleSumRate",
          2,
          {},
-         {{"Pic2Frm2Tex1", "200"}, {"Pic2Frm2Tex2", "100"}, {"Pic2Frm2Tex3", "10"}},
+         {{single_sum_rate::kFutureValue, "200"},
+          {single_sum_rate::kPresentValue, "100"},
+          {single_sum_rate::kPeriods, "10"}},
          -1,
          {},
-         "Pic2Frm2Com1"},
+         single_sum_rate::kCompute},
         // 32766 periods, the most a count allows, and a present value no step comes down to.
-        {"EqualSeriesRate/n=32766/unmet/Pic2Frm3Pic1Com2",
+        {"EqualSeriesRate/n=32766/unmet",
          2,
-         "Pic2frm3Op1",
-         {{"Pic2Frm3Pic1Tex1", "100"}, {"Pic2Frm3Pic1Tex2", "32766"}, {"Pic2Frm3Pic1Tex4", "0.5"}},
+         series_rate::kEqual,
+         {{equal_series_rate::kAmount, "100"},
+          {equal_series_rate::kPeriods, "32766"},
+          {equal_series_rate::kPresentValue, "0.5"}},
          -1,
          {},
-         "Pic2Frm3Pic1Com2"},
+         equal_series_rate::kFromPresentValue},
         // Twenty prompted amounts and a present value no step comes down to.
-        {"UnequalSeriesRate/n=20/unmet/Pic2Frm3Pic2Com2",
+        {"UnequalSeriesRate/n=20/unmet",
          2,
-         "Pic2frm3Op2",
-         {{"Pic2Frm3Pic2Tex2", "0.5"}},
+         series_rate::kUnequal,
+         {{unequal_series_rate::kPresentValue, "0.5"}},
          19,
          QStringLiteral("100"),
-         "Pic2Frm3Pic2Com2"},
-        {"SingleSumPeriods/Pic3Frm1Com1",
+         unequal_series_rate::kFromPresentValue},
+        {"SingleSumPeriods",
          3,
          {},
-         {{"Pic3Frm1Tex1", "200"}, {"Pic3Frm1Tex2", "100"}, {"Pic3Frm1Tex3", "10"}},
+         {{single_sum_periods::kFutureValue, "200"},
+          {single_sum_periods::kPresentValue, "100"},
+          {single_sum_periods::kRate, "10"}},
          -1,
          {},
-         "Pic3Frm1Com1"},
+         single_sum_periods::kCompute},
         // Present values that stay below the target up to the last step.
-        {"SeriesPeriods/10000_steps/Pic3Frm2Com2",
+        {"SeriesPeriods/10000_steps",
          3,
          {},
-         {{"Pic3Frm2Tex2", "1000"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
+         {{series_periods::kPresentValue, "1000"},
+          {series_periods::kRate, "10"},
+          {series_periods::kAmount, "100"}},
          -1,
          {},
-         "Pic3Frm2Com2"},
+         series_periods::kFromPresentValue},
     };
 }
 
 MainWindow* window = nullptr;
-
-QTabBar* tabBar() {
-    auto* strip = window->findChild<QWidget*>(QStringLiteral("TabStrip1"));
-    if (auto* bar = qobject_cast<QTabBar*>(strip))
-        return bar;
-    if (auto* tabs = qobject_cast<QTabWidget*>(strip))
-        return tabs->tabBar();
-    return strip ? strip->findChild<QTabBar*>() : nullptr;
-}
+// Whether a case found a control missing: the run then fails, as a check of the names.
+bool missingControl = false;
 
 // Sets the window up for the press; returns what is missing, or an empty string.
 std::string prepare(const PressCase& c) {
-    QTabBar* bar = tabBar();
+    auto* bar = window->findChild<QTabBar*>(main_window::kTabStrip);
     if (!bar)
-        return "no tab strip TabStrip1";
+        return std::string("no tab strip ") + main_window::kTabStrip;
     bar->setCurrentIndex(c.page);
     if (!c.option.isEmpty()) {
         auto* option = window->findChild<QRadioButton*>(c.option);
@@ -149,9 +158,9 @@ std::string prepare(const PressCase& c) {
         field->setText(text);
     }
     if (c.listIndex >= 0) {
-        auto* list = window->findChild<QComboBox*>(QStringLiteral("Pic2Frm3Pic2Combo1"));
+        auto* list = window->findChild<QComboBox*>(unequal_series_rate::kPeriods);
         if (!list)
-            return "no list Pic2Frm3Pic2Combo1";
+            return std::string("no list ") + unequal_series_rate::kPeriods;
         list->setCurrentIndex(c.listIndex);
     }
     auto* button = window->findChild<QAbstractButton*>(c.button);
@@ -162,6 +171,7 @@ std::string prepare(const PressCase& c) {
 
 void press(benchmark::State& state, const PressCase& c) {
     if (const std::string missing = prepare(c); !missing.empty()) {
+        missingControl = true;
         state.SkipWithError(missing.c_str());
         return;
     }
@@ -198,11 +208,11 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     for (const PressCase& c : cases())
-        benchmark::RegisterBenchmark(c.name.c_str(), [c](benchmark::State& state) {
-            press(state, c);
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((c.name + '/' + c.button.toStdString()).c_str(),
+                                     [c](benchmark::State& state) { press(state, c); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return missingControl ? 1 : 0;
 }

@@ -8,7 +8,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own Simplified Chinese texts for its standard buttons; the libraries come from shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-arphic-ukai")
+# The package's version is the project's VERSION (CPack's default), written nowhere else.
+# The libraries come from shlibdeps. Beside them: Qt's own Simplified Chinese texts for its
+# standard buttons, and a Chinese face, since every text of the window is Chinese and
+# without one it shows boxes: any of these serves, Noto first. The cursive face of AR PL
+# UKai gives the title page its look.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-noto-cjk | fonts-arphic-uming | fonts-arphic-ukai | fonts-wqy-zenhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai")
 include(CPack)

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 exe=$(realpath "${1:-build/release/app/orvanta}")
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in xvfb-run dbus-run-session; do
+for tool in xvfb-run dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 [[ -x $launcher ]] || { echo "skipped: at-spi2-core is missing"; exit 77; }
@@ -16,10 +16,18 @@ done
 [[ -x $exe ]] || { echo "no calculator at $exe"; exit 1; }
 
 unset QT_QPA_PLATFORM
+# The check starts once the accessibility bus has taken its name on the session bus, which
+# may take a while on a busy machine (after 30 s the check starts anyway, and says why it
+# fails).
 check() {
     xvfb-run -a -s "-screen 0 640x480x24" dbus-run-session -- bash -c '
         "$1" --launch-immediately & bus=$!
-        sleep 1
+        for ((tenths = 0; tenths < 300; ++tenths)); do
+            dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+                grep -q "boolean true" && break
+            sleep 0.1
+        done
         "$2" scripts/atspi_check.py "$3"; status=$?
         kill $bus 2>/dev/null || true
         exit $status

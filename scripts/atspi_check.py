@@ -6,12 +6,17 @@ AT-SPI, presses its compute button twice through its AT-SPI action and prints th
 value events that arrive in each phase. Fails when a text field has no name, or when the
 result field raises no event after a press.
 
+Each step waits for what it expects to arrive (the calculator on the bus, the tab chosen,
+the texts typed, a text event of the result field after each press), however long a busy
+machine takes, up to a generous deadline; so an event is counted in the phase it belongs to.
+
 Usage: atspi_check.py path/to/orvanta   (inside a D-Bus session with an X display)
 """
 
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -25,7 +30,7 @@ RESULT = "折现率(%) 计算结果"
 PRESSES = ("first press", "second press, same result")
 NOT_STARTED = 3  # the exit status when the calculator never reached the bus
 TICK_MS = 100
-SETTLE_TICKS = 10  # turns of the loop that let the events of a phase arrive
+DEADLINE_S = 30  # how long any one awaited thing may take to arrive
 
 
 def walk(node, depth=0):
@@ -58,10 +63,19 @@ class Check:
         self.events = []  # (phase, type, role, name, data)
         self.phase = "start"
         self.app = None
-        self.waited = 0
-        self.started = False
-        self.plan = iter([self.dump_tree, self.choose_tab, self.type_inputs]
-                         + [self.press] * len(PRESSES) + [self.finish])
+        self.named = {}
+        # Each step: what it does (or None), then what it waits for (or None) and a few
+        # words that say so when it never comes.
+        self.steps = iter([
+            (None, self.app_found, "the calculator on the AT-SPI bus"),
+            (None, lambda: self.tab() is not None, f"the page tab {TAB!r}"),
+            (self.dump_tree, None, ""),
+            (self.choose_tab, self.group_enabled, f"the group {GROUP!r} enabled by its tab"),
+            (self.type_inputs, self.inputs_typed, "the typed texts in their fields"),
+        ] + [(lambda phase=phase: self.press(phase), self.result_changed,
+              f"a text event of the result field after the {phase}") for phase in PRESSES]
+            + [(self.finish, None, "")])
+        self.awaited = None  # (condition, words, deadline) of the step under way
         pyatspi.Registry.registerEventListener(
             self.on_event, "object:text-changed", "object:property-change:accessible-value",
             "object:value-changed")
@@ -78,23 +92,51 @@ class Check:
 
     def tick(self):
         try:
-            if self.app is None:
-                if self.proc.poll() is not None:
-                    raise RuntimeError(f"the calculator exited with status {self.proc.returncode}")
-                self.app = find_app()
-                self.started = self.app is not None
-                self.waited += 1
-                if self.app is None and self.waited > 150:
-                    raise RuntimeError("the calculator never appeared on the AT-SPI bus")
-                return True
-            self.waited += 1
-            if self.waited % SETTLE_TICKS == 0:
-                next(self.plan)()
+            if self.awaited is None:
+                action, condition, words = next(self.steps)
+                if action is not None:
+                    action()
+                self.awaited = (condition, words, time.monotonic() + DEADLINE_S)
+            condition, words, deadline = self.awaited
+            if condition is None or condition():
+                self.awaited = None
+            elif time.monotonic() > deadline:
+                raise RuntimeError(f"waited {DEADLINE_S} s in vain for {words}")
             return True
+        except StopIteration:  # every step done
+            self.loop.quit()
+            return False
         except Exception as error:  # a failure, not a hang
             self.failures.append(f"{type(error).__name__}: {error}")
             self.loop.quit()
             return False
+
+    def app_found(self):
+        if self.proc.poll() is not None:
+            raise RuntimeError(f"the calculator exited with status {self.proc.returncode}")
+        self.app = find_app()
+        return self.app is not None
+
+    def tab(self):
+        return next((t for t in self.controls(self.app, pyatspi.ROLE_PAGE_TAB) if t.name == TAB),
+                    None)
+
+    def group(self):
+        return next((n for n, _ in walk(self.app) if n.name == GROUP), None)
+
+    # Only the page in view is enabled: the group is, once its tab has been chosen.
+    def group_enabled(self):
+        group = self.group()
+        return group is not None and group.getState().contains(pyatspi.STATE_ENABLED)
+
+    def inputs_typed(self):
+        return all(self.named[name].queryText().getText(0, -1) == text
+                   for name, text in INPUTS.items())
+
+    # A press has shown its result once the result field's new text arrived.
+    def result_changed(self):
+        return any(phase == self.phase and kind.startswith("object:text-changed:insert")
+                   and name == RESULT for phase, kind, _, name, _ in self.events)
 
     def dump_tree(self):
         print("== accessible tree: every page tab, frame, text field and push button")
@@ -112,13 +154,10 @@ class Check:
 
     def choose_tab(self):
         self.phase = "choosing the tab"
-        tab = next(t for t in self.controls(self.app, pyatspi.ROLE_PAGE_TAB) if t.name == TAB)
-        tab.queryAction().doAction(0)
+        self.tab().queryAction().doAction(0)
 
     def type_inputs(self):
-        group = next((n for n, _ in walk(self.app) if n.name == GROUP), None)
-        if group is None:
-            raise RuntimeError(f"no group named {GROUP}")
+        group = self.group()
         print(f"== the group {GROUP}")
         for node, _ in walk(group):
             print("  " + describe(node))
@@ -128,12 +167,10 @@ class Check:
         self.phase = "typing"
         for name, text in INPUTS.items():
             self.named[name].queryEditableText().setTextContents(text)
-        self.presses = iter(PRESSES)
 
-    def press(self):
-        self.phase = next(self.presses)
-        action = self.named[BUTTON].queryAction()
-        action.doAction(0)
+    def press(self, phase):
+        self.phase = phase
+        self.named[BUTTON].queryAction().doAction(0)
 
     def finish(self):
         result = self.named.get(RESULT)
@@ -148,12 +185,9 @@ class Check:
         for phase in PRESSES:
             if not any(p == phase and name == RESULT for p, _, _, name, _ in self.events):
                 self.failures.append(f"no event arrived for the result field: {phase}")
-        self.loop.quit()
 
     def run(self):
         GLib.timeout_add(TICK_MS, self.tick)
-        GLib.timeout_add_seconds(90, lambda: (self.failures.append("timed out"),
-                                              self.loop.quit()))
         self.loop.run()
         if self.proc.poll() is None:
             self.proc.terminate()
@@ -162,7 +196,7 @@ class Check:
             print("FAIL: " + failure)
         if not self.failures:
             return 0
-        return 1 if self.started else NOT_STARTED
+        return 1 if self.app is not None else NOT_STARTED
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 # fuzz targets for a bounded time. ORVANTA_QUICK=1 runs the release suite only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev qt6-qpa-plugins \
+bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev \
     fonts-noto-cjk fonts-arphic-ukai libboost-math-dev libgtest-dev libbenchmark-dev \
     desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev \
     qt6-translations-l10n xvfb xauth dbus at-spi2-core python3-pyatspi
@@ -42,10 +42,11 @@ fi
 echo "== sanitized build (ASan, UBSan): every test"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
-# The package test and the literal worst cases only repeat the release run, slowly.
+# The checks labelled release-only (the desktop metadata, the package, the AT-SPI check) and
+# the literal worst cases would only repeat the release run, slowly.
 export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-run_ctest build/sanitize -E 'deb_package_contents|WorstCases'
+run_ctest build/sanitize -LE release-only -E WorstCases
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks one command-line case of the calculator: help, version or unknown. Runs it with
 # no display at all, so that answering means it never tried to open its window.
-# Usage: check_command_line.sh path/to/orvanta CASE
+# Usage: check_command_line.sh path/to/orvanta CASE VERSION
 set -uo pipefail
 exe=$1
 case_name=$2
+version=$3
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" "$@" >"$out" 2>"$err"; }
@@ -25,7 +26,7 @@ help)
     ;;
 version)
     run --version || fail "exit status $?"
-    grep -qx 'orvanta [0-9][0-9.]*' "$out" || fail "not 'orvanta VERSION'"
+    grep -qxF "orvanta $version" "$out" || fail "not 'orvanta $version'"
     [[ ! -s $err ]] || fail "the version wrote to standard error"
     ;;
 unknown)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks that it carries the program, its
-# desktop entry, icons and metainfo, and that its dependencies came from the libraries.
+# desktop entry, icons and metainfo, that its version and the metainfo's release are the
+# project's version, and that its dependencies came from the libraries, with Qt's
+# translations and a Chinese font beside them.
+# Usage: check_package.sh BUILD_FOLDER APP_ID VERSION
 set -euo pipefail
-build=$1 app_id=$2
+build=$1 app_id=$2 version=$3
 cd "$build"
 rm -rf _CPack_Packages ./*.deb
 cpack -G DEB >/dev/null
@@ -15,9 +18,13 @@ for path in ./usr/bin/orvanta \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
     grep -qF " $path" <<<"$contents" || { echo "missing from $deb: $path"; exit 1; }
 done
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
+    { echo "package version $(dpkg-deb -f "$deb" Version), not $version"; exit 1; }
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$app_id.metainfo.xml" |
+    grep -qF "<release version=\"$version\"" || { echo "the metainfo's release is not $version"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks Qt: $depends"; exit 1; }
 grep -q libqt6charts6 <<<"$depends" || { echo "Depends lacks Qt Charts: $depends"; exit 1; }
 grep -q qt6-translations-l10n <<<"$depends" || { echo "Depends lacks Qt's texts: $depends"; exit 1; }
-grep -q fonts-noto-cjk <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "no font recommends"; exit 1; }
+grep -qE 'fonts-noto-cjk \| fonts-arphic' <<<"$depends" || { echo "Depends lacks a Chinese font: $depends"; exit 1; }
 echo "package ok: $deb"

@@ -1,5 +1,8 @@
 // What a screen reader hears: every field and list is named, by its label's caption where
 // it has one.
+#include "names/CoefficientPage.h"
+#include "names/PeriodPage.h"
+#include "names/RatePage.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAccessible>
@@ -51,11 +54,10 @@ TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
             << label->buddy()->objectName().toStdString();
     }
     EXPECT_GE(labelled, 29);
-    EXPECT_EQ(labelledBy(ui.find(QStringLiteral("Pic2Frm3Pic2Combo1"))),
+    EXPECT_EQ(labelledBy(ui.find(unequal_series_rate::kPeriods)),
               QStringList{QStringLiteral("期 数")});
-    EXPECT_EQ(accessibleName(ui.find(QStringLiteral("Pic1Frm1Tex1"))),
-              QStringLiteral("利率(%/期)"));
-    EXPECT_EQ(accessibleName(ui.find(QStringLiteral("Pic1Frm1Tex3"))),
+    EXPECT_EQ(accessibleName(ui.find(single_sum_factors::kRate)), QStringLiteral("利率(%/期)"));
+    EXPECT_EQ(accessibleName(ui.find(single_sum_factors::kFactor)),
               QStringLiteral("一次收付款项系数 计算结果"));
 }
 
@@ -63,14 +65,14 @@ TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
 TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
     WindowDriver ui;
     const std::pair<const char*, const char*> results[] = {
-        {"Pic1Frm1Tex3", "一次收付款项系数 计算结果"},
-        {"Pic1Frm2Tex3", "年金系数 计算结果"},
-        {"Pic1Frm3Tex3", "连续复利系数 计算结果"},
-        {"Pic2Frm2Tex4", "折现率(%) 计算结果"},
-        {"Pic2Frm3Pic1Tex5", "利率(%/期) 计算结果"},
-        {"Pic2Frm3Pic2Tex3", "利率(%/期) 计算结果"},
-        {"Pic3Frm1Tex4", "期数 计算结果"},
-        {"Pic3Frm2Tex5", "期数 计算结果"},
+        {single_sum_factors::kFactor, "一次收付款项系数 计算结果"},
+        {annuity_factors::kFactor, "年金系数 计算结果"},
+        {continuous_factors::kFactor, "连续复利系数 计算结果"},
+        {single_sum_rate::kRate, "折现率(%) 计算结果"},
+        {equal_series_rate::kRate, "利率(%/期) 计算结果"},
+        {unequal_series_rate::kRate, "利率(%/期) 计算结果"},
+        {single_sum_periods::kPeriods, "期数 计算结果"},
+        {series_periods::kPeriods, "期数 计算结果"},
     };
     QSet<QString> resultNames;
     for (const auto& [name, accessibleName] : results) {
@@ -90,7 +92,7 @@ TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
 
 TEST(ContinuousRate, SaysThatItIsUsedAsTyped) {
     WindowDriver ui;
-    EXPECT_EQ(ui.field(QStringLiteral("Pic1Frm3Tex1"))->toolTip(),
+    EXPECT_EQ(ui.field(continuous_factors::kRate)->toolTip(),
               QStringLiteral("按输入值计算：输入 0.1 表示 10%"));
 }
 

@@ -1,6 +1,7 @@
 // The message and input boxes read in Chinese, in the window's face, and keep their plain
 // shape: no icon, an empty title, the same texts.
-#include "common/Messages.h"
+#include "common/widgets/Dialogs.h"
+#include "names/MainWindow.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>
@@ -13,25 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs look on the next modal box once it is open; look closes it.
-void whenBoxOpens(std::function<void(QWidget*)> look) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, look] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            look(box);
-        }
-    });
-    timer->start(1);
-}
 
 QStringList buttonTexts(QWidget* box) {
     QStringList texts;
@@ -55,7 +41,7 @@ TEST(Dialogs, MessageBoxHasOneChineseOkButtonInTheWindowsFace) {
     QString title, text;
     std::string family;
     bool icon = true;
-    whenBoxOpens([&](QWidget* widget) {
+    const ModalAnswerer answerer({}, [&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr);
         buttons = buttonTexts(box);
@@ -63,7 +49,6 @@ TEST(Dialogs, MessageBoxHasOneChineseOkButtonInTheWindowsFace) {
         text = box->text();
         icon = box->icon() != QMessageBox::NoIcon;
         family = shownFamily(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
-        box->button(QMessageBox::Ok)->click();
     });
     ShowRetryMessage(&ui.window());
     EXPECT_EQ(buttons, QStringList{kOkText});
@@ -81,25 +66,19 @@ TEST(Dialogs, InputBoxKeepsPromptDefaultAndEmptyTitleWithChineseButtons) {
         std::string family;
         QStringList buttons;
     };
+    // The answer given, nullopt for a cancelled box, is what AskText gives back.
     const struct {
         const char* name;
-        bool accept;
         std::optional<QString> answer;
-    } cases[] = {{"accepted", true, QStringLiteral("12.5")}, {"cancelled", false, std::nullopt}};
+    } cases[] = {{"accepted", QStringLiteral("12.5")}, {"cancelled", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Seen seen;
-        whenBoxOpens([&](QWidget* widget) {
+        const ModalAnswerer answerer({c.answer}, [&](QWidget* widget) {
             auto* box = qobject_cast<QInputDialog*>(widget);
             ASSERT_NE(box, nullptr);
             seen = {box->labelText(), box->textValue(), box->windowTitle(),
                     shownFamily(box->findChild<QLabel*>()->font()), buttonTexts(box)};
-            if (c.accept) {
-                box->setTextValue(QStringLiteral("12.5"));
-                box->accept();
-            } else {
-                box->reject();
-            }
         });
         EXPECT_EQ(AskText(&ui.window(), prompt, QStringLiteral("0")), c.answer);
         EXPECT_EQ(seen.label, prompt);
@@ -118,10 +97,7 @@ TEST(Dialogs, QtsOwnTextsReadInChineseWhereTheTranslationIsInstalled) {
     WindowDriver ui;
     // A box that sets no texts of its own shows Qt's, translated.
     QStringList buttons;
-    whenBoxOpens([&](QWidget* box) {
-        buttons = buttonTexts(box);
-        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-    });
+    const ModalAnswerer answerer({}, [&](QWidget* box) { buttons = buttonTexts(box); });
     QMessageBox::information(&ui.window(), QString(), QStringLiteral("x"),
                              QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_TRUE(buttons.contains(kOkText)) << buttons.join(u',').toStdString();
@@ -129,7 +105,7 @@ TEST(Dialogs, QtsOwnTextsReadInChineseWhereTheTranslationIsInstalled) {
 
     // The tab strip's scroll buttons are named for screen readers in Chinese too.
     const auto scrollButtons =
-        ui.find<QTabBar>(QStringLiteral("TabStrip1"))->findChildren<QToolButton*>();
+        ui.find<QTabBar>(main_window::kTabStrip)->findChildren<QToolButton*>();
     ASSERT_FALSE(scrollButtons.isEmpty());
     for (QToolButton* button : scrollButtons) {
         EXPECT_FALSE(button->accessibleName().isEmpty());

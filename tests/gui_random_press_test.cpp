@@ -3,6 +3,9 @@
 // exactly one message, never a stale result. How long a press takes is measured in the
 // benchmarks, not here; the slowest press is only printed.
 #include "common/Messages.h"
+#include "names/CoefficientPage.h"
+#include "names/PeriodPage.h"
+#include "names/RatePage.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -31,38 +34,68 @@ struct Button {
 const QString kStale = QStringLiteral("stale");
 
 std::vector<Button> buttons() {
-    const QStringList f11{"Pic1Frm1Tex1", "Pic1Frm1Tex2"};
-    const QStringList f12{"Pic1Frm2Tex1", "Pic1Frm2Tex2", "Pic1Frm2Tex4"};
-    const QStringList f13{"Pic1Frm3Tex1", "Pic1Frm3Tex2"};
-    const QStringList f22{"Pic2Frm2Tex1", "Pic2Frm2Tex2", "Pic2Frm2Tex3"};
-    const QStringList f31{"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1Tex3",
-                          "Pic2Frm3Pic1Tex4"};
-    const QStringList f32{"Pic2Frm3Pic2Tex1", "Pic2Frm3Pic2Tex2"};
-    const QStringList f41{"Pic3Frm1Tex1", "Pic3Frm1Tex2", "Pic3Frm1Tex3"};
-    const QStringList f42{"Pic3Frm2Tex1", "Pic3Frm2Tex2", "Pic3Frm2Tex3", "Pic3Frm2Tex4"};
+    // The inputs of each group.
+    const QStringList singleSum{single_sum_factors::kRate, single_sum_factors::kPeriods};
+    const QStringList annuity{annuity_factors::kRate, annuity_factors::kPeriods,
+                              annuity_factors::kDeferredPeriods};
+    const QStringList continuous{continuous_factors::kRate, continuous_factors::kPeriods};
+    const QStringList singleSumRate{single_sum_rate::kFutureValue, single_sum_rate::kPresentValue,
+                                    single_sum_rate::kPeriods};
+    const QStringList equalSeries{equal_series_rate::kAmount, equal_series_rate::kPeriods,
+                                  equal_series_rate::kFutureValue,
+                                  equal_series_rate::kPresentValue};
+    const QStringList unequalSeries{unequal_series_rate::kFutureValue,
+                                    unequal_series_rate::kPresentValue};
+    const QStringList singleSumPeriods{single_sum_periods::kFutureValue,
+                                       single_sum_periods::kPresentValue,
+                                       single_sum_periods::kRate};
+    const QStringList seriesPeriods{series_periods::kFutureValue, series_periods::kPresentValue,
+                                    series_periods::kRate, series_periods::kAmount};
     return {
-        {1, "Pic1Frm1Com1", "Pic1Frm1Op1", f11, "Pic1Frm1Tex3"},
-        {1, "Pic1Frm1Com2", "Pic1Frm1Op1", f11, "Pic1Frm1Tex3"},
-        {1, "Pic1Frm1Com1", "Pic1Frm1Op2", f11, "Pic1Frm1Tex3"},
-        {1, "Pic1Frm1Com2", "Pic1Frm1Op2", f11, "Pic1Frm1Tex3"},
-        {1, "Pic1Frm2Com1", "Pic1Frm2Op1", f12, "Pic1Frm2Tex3"},
-        {1, "Pic1Frm2Com2", "Pic1Frm2Op1", f12, "Pic1Frm2Tex3"},
-        {1, "Pic1Frm2Com1", "Pic1Frm2Op2", f12, "Pic1Frm2Tex3"},
-        {1, "Pic1Frm2Com2", "Pic1Frm2Op2", f12, "Pic1Frm2Tex3"},
-        {1, "Pic1Frm2Com2", "Pic1Frm2Op3", f12, "Pic1Frm2Tex3"},
-        {1, "Pic1Frm2Com2", "Pic1Frm2Op4", f12, "Pic1Frm2Tex3"},
-        {1, "Pic1Frm3Com1", nullptr, f13, "Pic1Frm3Tex3"},
-        {1, "Pic1Frm3Com2", nullptr, f13, "Pic1Frm3Tex3"},
-        {2, "Pic2Frm1Com1", nullptr, {"Pic2Frm1Tex2", "Pic2Frm1Tex3"}, "Pic2Frm1Tex1"},
-        {2, "Pic2Frm1Com2", nullptr, {"Pic2Frm1Tex1", "Pic2Frm1Tex3"}, "Pic2Frm1Tex2"},
-        {2, "Pic2Frm2Com1", nullptr, f22, "Pic2Frm2Tex4"},
-        {2, "Pic2Frm3Pic1Com1", "Pic2frm3Op1", f31, "Pic2Frm3Pic1Tex5"},
-        {2, "Pic2Frm3Pic1Com2", "Pic2frm3Op1", f31, "Pic2Frm3Pic1Tex5"},
-        {2, "Pic2Frm3Pic2Com1", "Pic2frm3Op2", f32, "Pic2Frm3Pic2Tex3", true, true},
-        {2, "Pic2Frm3Pic2Com2", "Pic2frm3Op2", f32, "Pic2Frm3Pic2Tex3", true, true},
-        {3, "Pic3Frm1Com1", nullptr, f41, "Pic3Frm1Tex4"},
-        {3, "Pic3Frm2Com1", nullptr, f42, "Pic3Frm2Tex5"},
-        {3, "Pic3Frm2Com2", nullptr, f42, "Pic3Frm2Tex5"},
+        {1, single_sum_factors::kFutureFactor, single_sum_factors::kSimple, singleSum,
+         single_sum_factors::kFactor},
+        {1, single_sum_factors::kPresentFactor, single_sum_factors::kSimple, singleSum,
+         single_sum_factors::kFactor},
+        {1, single_sum_factors::kFutureFactor, single_sum_factors::kCompound, singleSum,
+         single_sum_factors::kFactor},
+        {1, single_sum_factors::kPresentFactor, single_sum_factors::kCompound, singleSum,
+         single_sum_factors::kFactor},
+        {1, annuity_factors::kFutureFactor, annuity_factors::kOrdinary, annuity,
+         annuity_factors::kFactor},
+        {1, annuity_factors::kPresentFactor, annuity_factors::kOrdinary, annuity,
+         annuity_factors::kFactor},
+        {1, annuity_factors::kFutureFactor, annuity_factors::kDue, annuity,
+         annuity_factors::kFactor},
+        {1, annuity_factors::kPresentFactor, annuity_factors::kDue, annuity,
+         annuity_factors::kFactor},
+        {1, annuity_factors::kPresentFactor, annuity_factors::kPerpetual, annuity,
+         annuity_factors::kFactor},
+        {1, annuity_factors::kPresentFactor, annuity_factors::kDeferred, annuity,
+         annuity_factors::kFactor},
+        {1, continuous_factors::kFutureFactor, nullptr, continuous, continuous_factors::kFactor},
+        {1, continuous_factors::kPresentFactor, nullptr, continuous, continuous_factors::kFactor},
+        {2,
+         rate_conversion::kComputeNominal,
+         nullptr,
+         {rate_conversion::kEffectiveRate, rate_conversion::kPeriodsPerYear},
+         rate_conversion::kNominalRate},
+        {2,
+         rate_conversion::kComputeEffective,
+         nullptr,
+         {rate_conversion::kNominalRate, rate_conversion::kPeriodsPerYear},
+         rate_conversion::kEffectiveRate},
+        {2, single_sum_rate::kCompute, nullptr, singleSumRate, single_sum_rate::kRate},
+        {2, equal_series_rate::kFromFutureValue, series_rate::kEqual, equalSeries,
+         equal_series_rate::kRate},
+        {2, equal_series_rate::kFromPresentValue, series_rate::kEqual, equalSeries,
+         equal_series_rate::kRate},
+        {2, unequal_series_rate::kFromFutureValue, series_rate::kUnequal, unequalSeries,
+         unequal_series_rate::kRate, true, true},
+        {2, unequal_series_rate::kFromPresentValue, series_rate::kUnequal, unequalSeries,
+         unequal_series_rate::kRate, true, true},
+        {3, single_sum_periods::kCompute, nullptr, singleSumPeriods, single_sum_periods::kPeriods},
+        {3, series_periods::kFromFutureValue, nullptr, seriesPeriods, series_periods::kPeriods},
+        {3, series_periods::kFromPresentValue, nullptr, seriesPeriods, series_periods::kPeriods},
     };
 }
 
@@ -136,7 +169,7 @@ const QStringList kMessages{kRetryText, ReasonText(calc::Reason::InputOutOfRange
 TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
     WindowDriver ui;
     QTabBar* tabs = ui.tabBar();
-    auto* periodList = ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"));
+    auto* periodList = ui.find<QComboBox>(unequal_series_rate::kPeriods);
     const std::vector<Button> all = buttons();
     Texts texts(20261212);
     qint64 slowest = 0;
@@ -212,12 +245,12 @@ TEST(RandomPresses, AMegabytePasteIsReportedAsOutOfRange) {
     WindowDriver ui;
     ui.tabBar()->setCurrentIndex(2);
     const QString paste = QStringLiteral("12") + QString(1 << 20, QLatin1Char('5'));
-    ui.field(QStringLiteral("Pic2Frm2Tex1"))->setText(paste);
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm2Tex1")).size(), paste.size());
-    ui.field(QStringLiteral("Pic2Frm2Tex2"))->setText(QStringLiteral("100"));
-    ui.field(QStringLiteral("Pic2Frm2Tex3"))->setText(QStringLiteral("10"));
+    ui.field(single_sum_rate::kFutureValue)->setText(paste);
+    EXPECT_EQ(ui.text(single_sum_rate::kFutureValue).size(), paste.size());
+    ui.field(single_sum_rate::kPresentValue)->setText(QStringLiteral("100"));
+    ui.field(single_sum_rate::kPeriods)->setText(QStringLiteral("10"));
     ModalAnswerer answerer;
-    ui.find<QAbstractButton>(QStringLiteral("Pic2Frm2Com1"))->click();
+    ui.find<QAbstractButton>(single_sum_rate::kCompute)->click();
     ASSERT_EQ(answerer.seen().size(), 1u); // a million digits are beyond single precision
     EXPECT_EQ(answerer.seen().front().text, ReasonText(calc::Reason::InputOutOfRange));
 }

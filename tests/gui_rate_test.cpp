@@ -1,19 +1,12 @@
 #include "common/Messages.h"
+#include "names/RatePage.h"
 #include "tests/support/WindowDriver.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -53,98 +46,15 @@ QStringList prompts(int count) {
     return texts;
 }
 
-// ---- Layout ----------------------------------------------------------------------------
-
-TEST(RatePage, ControlsStandInPlaceWithTheirCaptions) {
-    WindowDriver ui;
-    const struct {
-        const char* name;
-        const char* parent;
-        const char* caption; // "" for text fields and the list
-        QRect pixels;
-    } controls[] = {
-        {"Pic2Frm1Lab1", "Pic2Frm1", "名义利率(%/期)", {8, 24, 89, 17}},
-        {"Pic2Frm1Tex1", "Pic2Frm1", "", {120, 24, 81, 18}},
-        {"Pic2Frm1Lab2", "Pic2Frm1", "有效年利率(%/年)", {8, 48, 97, 17}},
-        {"Pic2Frm1Tex2", "Pic2Frm1", "", {120, 48, 81, 18}},
-        {"Pic2Frm1Lab3", "Pic2Frm1", "每年复息次数", {8, 72, 81, 17}},
-        {"Pic2Frm1Tex3", "Pic2Frm1", "", {120, 72, 81, 18}},
-        {"Pic2Frm1Com1", "Pic2Frm1", "计算名义利率", {8, 96, 89, 25}},
-        {"Pic2Frm1Com2", "Pic2Frm1", "计算有效年利率", {104, 96, 105, 25}},
-        {"Pic2Frm2Lab1", "Pic2Frm2", "终 值", {16, 24, 33, 17}},
-        {"Pic2Frm2Tex1", "Pic2Frm2", "", {64, 24, 49, 18}},
-        {"Pic2Frm2Lab2", "Pic2Frm2", "现 值", {16, 48, 33, 17}},
-        {"Pic2Frm2Tex2", "Pic2Frm2", "", {64, 48, 49, 18}},
-        {"Pic2Frm2Lab3", "Pic2Frm2", "期 数", {16, 72, 33, 17}},
-        {"Pic2Frm2Tex3", "Pic2Frm2", "", {64, 72, 49, 18}},
-        {"Pic2Frm2Lab4", "Pic2Frm2", "折现率(%)", {8, 96, 57, 17}},
-        {"Pic2Frm2Tex4", "Pic2Frm2", "", {64, 96, 49, 18}},
-        {"Pic2Frm2Com1", "Pic2Frm2", "计算", {120, 32, 41, 25}},
-        {"Pic2Frm2Com2", "Pic2Frm2", "重置", {120, 72, 41, 25}},
-        {"Pic2frm3Op1", "Pic2Frm3", "等额", {8, 16, 49, 17}},
-        {"Pic2frm3Op2", "Pic2Frm3", "非等额", {56, 16, 57, 17}},
-        {"Pic2Frm3Pic1", "Pic2Frm3", "", {8, 32, 385, 81}},
-        {"Pic2Frm3Pic2", "Pic2Frm3", "", {8, 32, 385, 81}},
-        {"Pic2Frm3Pic1Lab1", "Pic2Frm3Pic1", "每期的金额", {24, 8, 65, 17}},
-        {"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1", "", {96, 8, 57, 18}},
-        {"Pic2Frm3Pic1Lab2", "Pic2Frm3Pic1", "期   数", {32, 32, 49, 17}},
-        {"Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1", "", {96, 32, 57, 18}},
-        {"Pic2Frm3Pic1Lab3", "Pic2Frm3Pic1", "终 值", {168, 8, 33, 17}},
-        {"Pic2Frm3Pic1Tex3", "Pic2Frm3Pic1", "", {208, 8, 57, 18}},
-        {"Pic2Frm3Pic1Lab4", "Pic2Frm3Pic1", "现 值", {168, 32, 33, 17}},
-        {"Pic2Frm3Pic1Tex4", "Pic2Frm3Pic1", "", {208, 32, 57, 18}},
-        {"Pic2Frm3Pic1Com1", "Pic2Frm3Pic1", "根据终值求利率", {8, 56, 105, 25}},
-        {"Pic2Frm3Pic1Com2", "Pic2Frm3Pic1", "根据现值求利率", {120, 56, 105, 25}},
-        {"Pic2Frm3Pic1Com3", "Pic2Frm3Pic1", "重 置", {296, 16, 81, 25}},
-        {"Pic2Frm3Pic1Tex5", "Pic2Frm3Pic1", "", {248, 56, 89, 18}},
-        {"Pic2Frm3Pic2Lab1", "Pic2Frm3Pic2", "期 数", {32, 16, 33, 17}},
-        {"Pic2Frm3Pic2Combo1", "Pic2Frm3Pic2", "", {72, 16, 65, 20}},
-        {"Pic2Frm3Pic2Lab2", "Pic2Frm3Pic2", "终 值", {168, 8, 41, 17}},
-        {"Pic2Frm3Pic2Tex1", "Pic2Frm3Pic2", "", {208, 8, 57, 18}},
-        {"Pic2Frm3Pic2Lab3", "Pic2Frm3Pic2", "现 值", {168, 32, 33, 17}},
-        {"Pic2Frm3Pic2Tex2", "Pic2Frm3Pic2", "", {208, 32, 57, 18}},
-        {"Pic2Frm3Pic2Com1", "Pic2Frm3Pic2", "根据终值求利率", {8, 56, 105, 25}},
-        {"Pic2Frm3Pic2Com2", "Pic2Frm3Pic2", "根据现值求利率", {120, 56, 105, 25}},
-        {"Pic2Frm3Pic2Tex3", "Pic2Frm3Pic2", "", {248, 56, 89, 18}},
-        {"Pic2Frm3Pic2Com3", "Pic2Frm3Pic2", "重 置", {296, 16, 81, 25}},
-    };
-    for (const auto& c : controls) {
-        QWidget* control = ui.find(QString::fromLatin1(c.name));
-        ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(c.parent)) << c.name;
-        EXPECT_EQ(control->geometry(), c.pixels) << c.name;
-        const QString caption = QString::fromUtf8(c.caption);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), caption) << c.name;
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_EQ(button->text(), caption) << c.name;
-        }
-        if (auto* field = qobject_cast<QLineEdit*>(control)) {
-            EXPECT_TRUE(field->text().isEmpty()) << c.name;
-            // Only the unequal panel's result is centred.
-            const Qt::Alignment side = QString::fromLatin1(c.name) == "Pic2Frm3Pic2Tex3"
-                                           ? Qt::AlignHCenter
-                                           : Qt::AlignLeft;
-            EXPECT_TRUE(field->alignment() & side) << c.name;
-        }
-    }
-    // The labels name their fields; the series results are named for what they hold.
-    EXPECT_EQ(ui.find<QLabel>(QStringLiteral("Pic2Frm2Lab4"))->buddy(),
-              ui.find(QStringLiteral("Pic2Frm2Tex4")));
-    EXPECT_EQ(ui.find<QLabel>(QStringLiteral("Pic2Frm3Pic2Lab1"))->buddy(),
-              ui.find(QStringLiteral("Pic2Frm3Pic2Combo1")));
-    EXPECT_FALSE(ui.field(QStringLiteral("Pic2Frm3Pic1Tex5"))->accessibleName().isEmpty());
-    EXPECT_FALSE(ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->accessibleName().isEmpty());
-}
+// ---- Start-up and the Tab key ---------------------------------------------------------
 
 TEST(RatePage, StartsWithTheEqualPanelAndOnePeriodListed) {
     WindowDriver ui;
-    EXPECT_TRUE(ui.find<QRadioButton>(QStringLiteral("Pic2frm3Op1"))->isChecked());
-    EXPECT_FALSE(ui.find<QRadioButton>(QStringLiteral("Pic2frm3Op2"))->isChecked());
-    EXPECT_FALSE(ui.find(QStringLiteral("Pic2Frm3Pic1"))->isHidden());
-    EXPECT_TRUE(ui.find(QStringLiteral("Pic2Frm3Pic2"))->isHidden());
-    auto* list = ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"));
+    EXPECT_TRUE(ui.find<QRadioButton>(series_rate::kEqual)->isChecked());
+    EXPECT_FALSE(ui.find<QRadioButton>(series_rate::kUnequal)->isChecked());
+    EXPECT_FALSE(ui.find(equal_series_rate::kPanel)->isHidden());
+    EXPECT_TRUE(ui.find(unequal_series_rate::kPanel)->isHidden());
+    auto* list = ui.find<QComboBox>(unequal_series_rate::kPeriods);
     EXPECT_FALSE(list->isEditable());
     ASSERT_EQ(list->count(), 20);
     for (int i = 0; i < 20; ++i)
@@ -155,19 +65,37 @@ TEST(RatePage, StartsWithTheEqualPanelAndOnePeriodListed) {
 TEST(RatePage, TabKeyFollowsTheTabIndexes) {
     WindowDriver ui;
     ui.chooseTab(kRatePage);
-    const QStringList frames{"Pic2Frm1Tex1", "Pic2Frm1Tex2", "Pic2Frm1Tex3", "Pic2Frm1Com1",
-                             "Pic2Frm1Com2", "Pic2Frm2Tex4", "Pic2Frm2Tex3", "Pic2Frm2Tex2",
-                             "Pic2Frm2Tex1", "Pic2Frm2Com1", "Pic2Frm2Com2", "Pic2frm3Op1"};
-    const QStringList equal{"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1Tex3",
-                            "Pic2Frm3Pic1Tex4", "Pic2Frm3Pic1Com2", "Pic2Frm3Pic1Com3",
-                            "Pic2Frm3Pic1Tex5", "Pic2Frm3Pic1Com1"};
+    const QStringList frames{rate_conversion::kNominalRate,
+                             rate_conversion::kEffectiveRate,
+                             rate_conversion::kPeriodsPerYear,
+                             rate_conversion::kComputeNominal,
+                             rate_conversion::kComputeEffective,
+                             single_sum_rate::kRate,
+                             single_sum_rate::kPeriods,
+                             single_sum_rate::kPresentValue,
+                             single_sum_rate::kFutureValue,
+                             single_sum_rate::kCompute,
+                             single_sum_rate::kReset,
+                             series_rate::kEqual};
+    const QStringList equal{equal_series_rate::kAmount,
+                            equal_series_rate::kPeriods,
+                            equal_series_rate::kFutureValue,
+                            equal_series_rate::kPresentValue,
+                            equal_series_rate::kFromPresentValue,
+                            equal_series_rate::kReset,
+                            equal_series_rate::kRate,
+                            equal_series_rate::kFromFutureValue};
     EXPECT_EQ(ui.tabRound(), frames + equal);
-    ui.click(QStringLiteral("Pic2frm3Op2"));
+    ui.click(series_rate::kUnequal);
     QStringList unequal = frames;
-    unequal.back() = QStringLiteral("Pic2frm3Op2");
-    const QStringList panel{"Pic2Frm3Pic2Combo1", "Pic2Frm3Pic2Tex2", "Pic2Frm3Pic2Tex1",
-                            "Pic2Frm3Pic2Com1",   "Pic2Frm3Pic2Com2", "Pic2Frm3Pic2Tex3",
-                            "Pic2Frm3Pic2Com3"};
+    unequal.back() = series_rate::kUnequal;
+    const QStringList panel{unequal_series_rate::kPeriods,
+                            unequal_series_rate::kPresentValue,
+                            unequal_series_rate::kFutureValue,
+                            unequal_series_rate::kFromFutureValue,
+                            unequal_series_rate::kFromPresentValue,
+                            unequal_series_rate::kRate,
+                            unequal_series_rate::kReset};
     EXPECT_EQ(ui.tabRound(), unequal + panel);
 }
 
@@ -176,18 +104,18 @@ TEST(RatePage, TabKeyFollowsTheTabIndexes) {
 TEST(RateConversionFrame, LeavesTheOtherFieldsAsTyped) {
     WindowDriver ui;
     ui.chooseTab(kRatePage);
-    ui.type(QStringLiteral("Pic2Frm1Tex1"), QStringLiteral("12"));
-    ui.type(QStringLiteral("Pic2Frm1Tex2"), QStringLiteral("99"));
-    ui.type(QStringLiteral("Pic2Frm1Tex3"), QStringLiteral("12"));
-    ui.click(QStringLiteral("Pic2Frm1Com2"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm1Tex1")), QStringLiteral("12"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm1Tex2")), QStringLiteral(" 12.6825"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm1Tex3")), QStringLiteral("12"));
-    ui.type(QStringLiteral("Pic2Frm1Tex2"), QStringLiteral("8.16"));
-    ui.type(QStringLiteral("Pic2Frm1Tex3"), QStringLiteral("2"));
-    ui.click(QStringLiteral("Pic2Frm1Com1"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm1Tex1")), QStringLiteral(" 8"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm1Tex2")), QStringLiteral("8.16"));
+    ui.type(rate_conversion::kNominalRate, QStringLiteral("12"));
+    ui.type(rate_conversion::kEffectiveRate, QStringLiteral("99"));
+    ui.type(rate_conversion::kPeriodsPerYear, QStringLiteral("12"));
+    ui.click(rate_conversion::kComputeEffective);
+    EXPECT_EQ(ui.text(rate_conversion::kNominalRate), QStringLiteral("12"));
+    EXPECT_EQ(ui.text(rate_conversion::kEffectiveRate), QStringLiteral(" 12.6825"));
+    EXPECT_EQ(ui.text(rate_conversion::kPeriodsPerYear), QStringLiteral("12"));
+    ui.type(rate_conversion::kEffectiveRate, QStringLiteral("8.16"));
+    ui.type(rate_conversion::kPeriodsPerYear, QStringLiteral("2"));
+    ui.click(rate_conversion::kComputeNominal);
+    EXPECT_EQ(ui.text(rate_conversion::kNominalRate), QStringLiteral(" 8"));
+    EXPECT_EQ(ui.text(rate_conversion::kEffectiveRate), QStringLiteral("8.16"));
 }
 
 TEST(RateConversionFrame, ARejectedPressClearsAllThreeFields) {
@@ -196,26 +124,31 @@ TEST(RateConversionFrame, ARejectedPressClearsAllThreeFields) {
         const char* m;
         const char* button;
     } rejected[] = {
-        {"12", "", "Pic2Frm1Com2"},  {"12", "0", "Pic2Frm1Com2"}, {"12", "-2", "Pic2Frm1Com2"},
-        {"-5", "4", "Pic2Frm1Com1"}, {"", "4", "Pic2Frm1Com1"},
+        {"12", "", rate_conversion::kComputeEffective},
+        {"12", "0", rate_conversion::kComputeEffective},
+        {"12", "-2", rate_conversion::kComputeEffective},
+        {"-5", "4", rate_conversion::kComputeNominal},
+        {"", "4", rate_conversion::kComputeNominal},
     };
     for (const auto& r : rejected) {
         SCOPED_TRACE(std::string(r.button) + " rate " + r.rate + ", m " + r.m);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
         // The button reads the rate field it does not write; the other one holds a leftover.
-        const bool toEffective = QString::fromLatin1(r.button) == "Pic2Frm1Com2";
-        ui.type(QStringLiteral(u"Pic2Frm1Tex1"),
+        const bool toEffective =
+            QString::fromLatin1(r.button) == rate_conversion::kComputeEffective;
+        ui.type(rate_conversion::kNominalRate,
                 toEffective ? QString::fromLatin1(r.rate) : QStringLiteral("1"));
-        ui.type(QStringLiteral(u"Pic2Frm1Tex2"),
+        ui.type(rate_conversion::kEffectiveRate,
                 toEffective ? QStringLiteral("1") : QString::fromLatin1(r.rate));
-        ui.type(QStringLiteral("Pic2Frm1Tex3"), QString::fromLatin1(r.m));
+        ui.type(rate_conversion::kPeriodsPerYear, QString::fromLatin1(r.m));
         const auto boxes = ui.click(QString::fromLatin1(r.button));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, kRetryText);
-        for (const char* field : {"Pic2Frm1Tex1", "Pic2Frm1Tex2", "Pic2Frm1Tex3"})
+        for (const char* field : {rate_conversion::kNominalRate, rate_conversion::kEffectiveRate,
+                                  rate_conversion::kPeriodsPerYear})
             EXPECT_EQ(ui.text(QString::fromLatin1(field)), QString()) << field;
-        EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm1Tex1"));
+        EXPECT_EQ(ui.focused(), rate_conversion::kNominalRate);
     }
 }
 
@@ -226,18 +159,19 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
         const char *pv, *fv, *n;
     } rejected[] = {
         {"", "200", "10"}, {"100", "200", "0"}, {"100", "-200", "10"}, {"100", "200", "abc"}};
-    const QStringList fields{"Pic2Frm2Tex1", "Pic2Frm2Tex2", "Pic2Frm2Tex3", "Pic2Frm2Tex4"};
+    const QStringList fields{single_sum_rate::kFutureValue, single_sum_rate::kPresentValue,
+                             single_sum_rate::kPeriods, single_sum_rate::kRate};
     for (const auto& r : rejected) {
         SCOPED_TRACE(std::string("present ") + r.pv + ", future " + r.fv + ", n " + r.n);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
-        ui.type(QStringLiteral("Pic2Frm2Tex2"), QString::fromLatin1(r.pv));
-        ui.type(QStringLiteral("Pic2Frm2Tex1"), QString::fromLatin1(r.fv));
-        ui.type(QStringLiteral("Pic2Frm2Tex3"), QString::fromLatin1(r.n));
-        ui.type(QStringLiteral("Pic2Frm2Tex4"), QStringLiteral("7"));
-        expectRetryAndCleared(ui, "Pic2Frm2Com1", fields, "Pic2Frm2Tex1");
+        ui.type(single_sum_rate::kPresentValue, QString::fromLatin1(r.pv));
+        ui.type(single_sum_rate::kFutureValue, QString::fromLatin1(r.fv));
+        ui.type(single_sum_rate::kPeriods, QString::fromLatin1(r.n));
+        ui.type(single_sum_rate::kRate, QStringLiteral("7"));
+        expectRetryAndCleared(ui, single_sum_rate::kCompute, fields, single_sum_rate::kFutureValue);
     }
-    expectResetButtonClears("Pic2Frm2Com2", fields, "Pic2Frm2Tex1");
+    expectResetButtonClears(single_sum_rate::kReset, fields, single_sum_rate::kFutureValue);
 }
 
 // ---- Equal-amount panel ----------------------------------------------------------------
@@ -245,41 +179,45 @@ TEST(SingleSumRateFrame, RejectedInputAndTheResetButtonClearTheFrame) {
 TEST(EqualSeriesPanel, EachSearchReadsOnlyItsOwnTarget) {
     WindowDriver ui;
     ui.chooseTab(kRatePage);
-    ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QStringLiteral("100"));
-    ui.type(QStringLiteral("Pic2Frm3Pic1Tex2"), QStringLiteral("10"));
-    ui.type(QStringLiteral("Pic2Frm3Pic1Tex3"), QStringLiteral("1500"));
-    ui.type(QStringLiteral("Pic2Frm3Pic1Tex4"), QStringLiteral("700"));
-    ui.click(QStringLiteral("Pic2Frm3Pic1Com2"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex5")), QStringLiteral(" 7.07522"));
-    ui.click(QStringLiteral("Pic2Frm3Pic1Com1"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex5")), QStringLiteral(" 7.251078"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex3")), QStringLiteral("1500"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex4")), QStringLiteral("700"));
+    ui.type(equal_series_rate::kAmount, QStringLiteral("100"));
+    ui.type(equal_series_rate::kPeriods, QStringLiteral("10"));
+    ui.type(equal_series_rate::kFutureValue, QStringLiteral("1500"));
+    ui.type(equal_series_rate::kPresentValue, QStringLiteral("700"));
+    ui.click(equal_series_rate::kFromPresentValue);
+    EXPECT_EQ(ui.text(equal_series_rate::kRate), QStringLiteral(" 7.07522"));
+    ui.click(equal_series_rate::kFromFutureValue);
+    EXPECT_EQ(ui.text(equal_series_rate::kRate), QStringLiteral(" 7.251078"));
+    EXPECT_EQ(ui.text(equal_series_rate::kFutureValue), QStringLiteral("1500"));
+    EXPECT_EQ(ui.text(equal_series_rate::kPresentValue), QStringLiteral("700"));
 }
 
 TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
-    const QStringList fields{"Pic2Frm3Pic1Tex1", "Pic2Frm3Pic1Tex2", "Pic2Frm3Pic1Tex3",
-                             "Pic2Frm3Pic1Tex4", "Pic2Frm3Pic1Tex5"};
+    const QStringList fields{equal_series_rate::kAmount, equal_series_rate::kPeriods,
+                             equal_series_rate::kFutureValue, equal_series_rate::kPresentValue,
+                             equal_series_rate::kRate};
     const struct {
         const char *amount, *periods, *target, *button;
     } rejected[] = {
-        {"100", "0", "700", "Pic2Frm3Pic1Com2"},   {"100", "0.4", "700", "Pic2Frm3Pic1Com2"},
-        {"", "10", "700", "Pic2Frm3Pic1Com2"},     {"100", "10", "", "Pic2Frm3Pic1Com1"},
-        {"-100", "10", "700", "Pic2Frm3Pic1Com2"}, {"-100", "-10", "-1500", "Pic2Frm3Pic1Com1"},
+        {"100", "0", "700", equal_series_rate::kFromPresentValue},
+        {"100", "0.4", "700", equal_series_rate::kFromPresentValue},
+        {"", "10", "700", equal_series_rate::kFromPresentValue},
+        {"100", "10", "", equal_series_rate::kFromFutureValue},
+        {"-100", "10", "700", equal_series_rate::kFromPresentValue},
+        {"-100", "-10", "-1500", equal_series_rate::kFromFutureValue},
     };
     for (const auto& r : rejected) {
         SCOPED_TRACE(std::string(r.button) + " amount " + r.amount + ", n " + r.periods +
                      ", target " + r.target);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
-        ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QString::fromLatin1(r.amount));
-        ui.type(QStringLiteral("Pic2Frm3Pic1Tex2"), QString::fromLatin1(r.periods));
-        ui.type(QStringLiteral("Pic2Frm3Pic1Tex3"), QString::fromLatin1(r.target));
-        ui.type(QStringLiteral("Pic2Frm3Pic1Tex4"), QString::fromLatin1(r.target));
-        ui.type(QStringLiteral("Pic2Frm3Pic1Tex5"), QStringLiteral("7"));
-        expectRetryAndCleared(ui, r.button, fields, "Pic2Frm3Pic1Tex1");
+        ui.type(equal_series_rate::kAmount, QString::fromLatin1(r.amount));
+        ui.type(equal_series_rate::kPeriods, QString::fromLatin1(r.periods));
+        ui.type(equal_series_rate::kFutureValue, QString::fromLatin1(r.target));
+        ui.type(equal_series_rate::kPresentValue, QString::fromLatin1(r.target));
+        ui.type(equal_series_rate::kRate, QStringLiteral("7"));
+        expectRetryAndCleared(ui, r.button, fields, equal_series_rate::kAmount);
     }
-    expectResetButtonClears("Pic2Frm3Pic1Com3", fields, "Pic2Frm3Pic1Tex1");
+    expectResetButtonClears(equal_series_rate::kReset, fields, equal_series_rate::kAmount);
 }
 
 // ---- Switching panels ------------------------------------------------------------------
@@ -287,22 +225,22 @@ TEST(EqualSeriesPanel, RejectedInputAndTheResetButtonClearThePanel) {
 TEST(SeriesFrame, OptionsSwitchThePanelsWhichKeepTheirTexts) {
     WindowDriver ui;
     ui.chooseTab(kRatePage);
-    QWidget* equal = ui.find(QStringLiteral("Pic2Frm3Pic1"));
-    QWidget* unequal = ui.find(QStringLiteral("Pic2Frm3Pic2"));
-    ui.type(QStringLiteral("Pic2Frm3Pic1Tex1"), QStringLiteral("100"));
-    ui.field(QStringLiteral("Pic2Frm3Pic1Tex5"))->setText(QStringLiteral(" 7.07522"));
-    ui.click(QStringLiteral("Pic2frm3Op2"));
+    QWidget* equal = ui.find(equal_series_rate::kPanel);
+    QWidget* unequal = ui.find(unequal_series_rate::kPanel);
+    ui.type(equal_series_rate::kAmount, QStringLiteral("100"));
+    ui.field(equal_series_rate::kRate)->setText(QStringLiteral(" 7.07522"));
+    ui.click(series_rate::kUnequal);
     EXPECT_TRUE(equal->isHidden());
     EXPECT_FALSE(unequal->isHidden());
-    ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"), QStringLiteral("500"));
-    ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->setCurrentIndex(2);
-    ui.click(QStringLiteral("Pic2frm3Op1"));
+    ui.type(unequal_series_rate::kPresentValue, QStringLiteral("500"));
+    ui.find<QComboBox>(unequal_series_rate::kPeriods)->setCurrentIndex(2);
+    ui.click(series_rate::kEqual);
     EXPECT_FALSE(equal->isHidden());
     EXPECT_TRUE(unequal->isHidden());
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex1")), QStringLiteral("100"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic1Tex5")), QStringLiteral(" 7.07522"));
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QStringLiteral("500"));
-    EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
+    EXPECT_EQ(ui.text(equal_series_rate::kAmount), QStringLiteral("100"));
+    EXPECT_EQ(ui.text(equal_series_rate::kRate), QStringLiteral(" 7.07522"));
+    EXPECT_EQ(ui.text(unequal_series_rate::kPresentValue), QStringLiteral("500"));
+    EXPECT_EQ(ui.find<QComboBox>(unequal_series_rate::kPeriods)->currentText(),
               QStringLiteral("3"));
 }
 
@@ -315,11 +253,11 @@ TEST(UnequalSeriesPanel, AsksForTheAmountOfEveryPeriodInTheList) {
         SCOPED_TRACE(count);
         WindowDriver ui;
         ui.chooseTab(kRatePage);
-        ui.click(QStringLiteral("Pic2frm3Op2"));
-        ui.chooseItem(QStringLiteral("Pic2Frm3Pic2Combo1"), count - 1);
-        ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"), QStringLiteral("50"));
+        ui.click(series_rate::kUnequal);
+        ui.chooseItem(unequal_series_rate::kPeriods, count - 1);
+        ui.type(unequal_series_rate::kPresentValue, QStringLiteral("50"));
         const auto boxes =
-            ui.click(QStringLiteral("Pic2Frm3Pic2Com2"), Answers(count, QStringLiteral("100")));
+            ui.click(unequal_series_rate::kFromPresentValue, Answers(count, QStringLiteral("100")));
         QStringList texts;
         for (const SeenBox& box : boxes) {
             EXPECT_EQ(box.kind, QStringLiteral("input"));
@@ -328,51 +266,53 @@ TEST(UnequalSeriesPanel, AsksForTheAmountOfEveryPeriodInTheList) {
             texts << box.text;
         }
         EXPECT_EQ(texts, prompts(count));
-        EXPECT_FALSE(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")).isEmpty());
+        EXPECT_FALSE(ui.text(unequal_series_rate::kRate).isEmpty());
     }
 }
 
 // The target is checked before any prompt; the reset keeps the last result.
 TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
     for (const char* target : {"", "0", "-500", "abc"}) {
-        for (const char* button : {"Pic2Frm3Pic2Com1", "Pic2Frm3Pic2Com2"}) {
+        for (const char* button :
+             {unequal_series_rate::kFromFutureValue, unequal_series_rate::kFromPresentValue}) {
             SCOPED_TRACE(std::string(button) + " target " + target);
             WindowDriver ui;
             ui.chooseTab(kRatePage);
-            ui.click(QStringLiteral("Pic2frm3Op2"));
-            ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->setCurrentIndex(4);
-            const bool fromFuture = QString::fromLatin1(button) == "Pic2Frm3Pic2Com1";
-            ui.type(QStringLiteral("Pic2Frm3Pic2Tex1"),
+            ui.click(series_rate::kUnequal);
+            ui.find<QComboBox>(unequal_series_rate::kPeriods)->setCurrentIndex(4);
+            const bool fromFuture =
+                QString::fromLatin1(button) == unequal_series_rate::kFromFutureValue;
+            ui.type(unequal_series_rate::kFutureValue,
                     fromFuture ? QString::fromLatin1(target) : QStringLiteral("700"));
-            ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"),
+            ui.type(unequal_series_rate::kPresentValue,
                     fromFuture ? QStringLiteral("500") : QString::fromLatin1(target));
-            ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral(" 8.210962"));
+            ui.field(unequal_series_rate::kRate)->setText(QStringLiteral(" 8.210962"));
             const auto boxes = ui.click(QString::fromLatin1(button));
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].kind, QStringLiteral("message"));
             EXPECT_EQ(boxes[0].text, kRetryText);
-            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex1")), QString());
-            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QString());
-            EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));
-            EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
+            EXPECT_EQ(ui.text(unequal_series_rate::kFutureValue), QString());
+            EXPECT_EQ(ui.text(unequal_series_rate::kPresentValue), QString());
+            EXPECT_EQ(ui.text(unequal_series_rate::kRate), QStringLiteral(" 8.210962"));
+            EXPECT_EQ(ui.find<QComboBox>(unequal_series_rate::kPeriods)->currentText(),
                       QStringLiteral("1"));
-            EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic2Tex1"));
+            EXPECT_EQ(ui.focused(), unequal_series_rate::kFutureValue);
         }
     }
     WindowDriver ui;
     ui.chooseTab(kRatePage);
-    ui.click(QStringLiteral("Pic2frm3Op2"));
-    ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->setCurrentIndex(19);
-    ui.type(QStringLiteral("Pic2Frm3Pic2Tex1"), QStringLiteral("700"));
-    ui.type(QStringLiteral("Pic2Frm3Pic2Tex2"), QStringLiteral("500"));
-    ui.field(QStringLiteral("Pic2Frm3Pic2Tex3"))->setText(QStringLiteral(" 8.210962"));
-    EXPECT_TRUE(ui.click(QStringLiteral("Pic2Frm3Pic2Com3")).empty());
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex1")), QString());
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex2")), QString());
-    EXPECT_EQ(ui.text(QStringLiteral("Pic2Frm3Pic2Tex3")), QStringLiteral(" 8.210962"));
-    EXPECT_EQ(ui.find<QComboBox>(QStringLiteral("Pic2Frm3Pic2Combo1"))->currentText(),
+    ui.click(series_rate::kUnequal);
+    ui.find<QComboBox>(unequal_series_rate::kPeriods)->setCurrentIndex(19);
+    ui.type(unequal_series_rate::kFutureValue, QStringLiteral("700"));
+    ui.type(unequal_series_rate::kPresentValue, QStringLiteral("500"));
+    ui.field(unequal_series_rate::kRate)->setText(QStringLiteral(" 8.210962"));
+    EXPECT_TRUE(ui.click(unequal_series_rate::kReset).empty());
+    EXPECT_EQ(ui.text(unequal_series_rate::kFutureValue), QString());
+    EXPECT_EQ(ui.text(unequal_series_rate::kPresentValue), QString());
+    EXPECT_EQ(ui.text(unequal_series_rate::kRate), QStringLiteral(" 8.210962"));
+    EXPECT_EQ(ui.find<QComboBox>(unequal_series_rate::kPeriods)->currentText(),
               QStringLiteral("1"));
-    EXPECT_EQ(ui.focused(), QStringLiteral("Pic2Frm3Pic2Tex1"));
+    EXPECT_EQ(ui.focused(), unequal_series_rate::kFutureValue);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // A result written into a narrow field shows its beginning, names itself in full in its
 // tooltip, and is selected whole by a double-click.
 #include "app/Fonts.h"
-#include "common/Controls.h"
-#include "common/ResultField.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/ResultField.h"
+#include "names/RatePage.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>
@@ -116,33 +117,32 @@ TEST(ResultField, ShowsItsStartAndHoldsTheWholeTextInItsTooltip) {
         const char* shown;
     } rows[] = {{"200", " 7.177346"}, {"50", "-6.696701"}};
     WindowDriver ui;
-    ui.showPageOf(QStringLiteral("Pic2Frm2Com1"));
+    ui.showPageOf(single_sum_rate::kCompute);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.futureValue);
-        ui.fill({{QStringLiteral("Pic2Frm2Tex1"), QString::fromLatin1(row.futureValue)},
-                 {QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("100")},
-                 {QStringLiteral("Pic2Frm2Tex3"), QStringLiteral("10")}});
-        EXPECT_TRUE(ui.press(QStringLiteral("Pic2Frm2Com1")).messages.isEmpty());
-        QLineEdit* rate = ui.field(QStringLiteral("Pic2Frm2Tex4"));
+        ui.fill({{single_sum_rate::kFutureValue, QString::fromLatin1(row.futureValue)},
+                 {single_sum_rate::kPresentValue, QStringLiteral("100")},
+                 {single_sum_rate::kPeriods, QStringLiteral("10")}});
+        EXPECT_TRUE(ui.press(single_sum_rate::kCompute).messages.isEmpty());
+        QLineEdit* rate = ui.field(single_sum_rate::kRate);
         EXPECT_EQ(rate->text(), QString::fromLatin1(row.shown));
         EXPECT_EQ(rate->cursorPosition(), 0);
         EXPECT_TRUE(rate->toolTip().startsWith(QString::fromLatin1(row.shown) + QLatin1Char('\n')));
         QTest::mouseDClick(rate, Qt::LeftButton, {}, rate->rect().center());
         EXPECT_EQ(rate->selectedText(), QString::fromLatin1(row.shown));
     }
-    ui.press(QStringLiteral("Pic2Frm2Com2"));
-    EXPECT_FALSE(
-        ui.field(QStringLiteral("Pic2Frm2Tex4"))->toolTip().contains(QStringLiteral("7.")));
+    ui.press(single_sum_rate::kReset);
+    EXPECT_FALSE(ui.field(single_sum_rate::kRate)->toolTip().contains(QStringLiteral("7.")));
 }
 
 // The nominal and effective rates are results by turns: written the same way.
 TEST(ResultField, TheOtherRateIsWrittenAsAResult) {
     WindowDriver ui;
-    ui.showPageOf(QStringLiteral("Pic2Frm1Com2"));
-    ui.fill({{QStringLiteral("Pic2Frm1Tex1"), QStringLiteral("-12")},
-             {QStringLiteral("Pic2Frm1Tex3"), QStringLiteral("-12")}});
-    EXPECT_TRUE(ui.press(QStringLiteral("Pic2Frm1Com2")).messages.isEmpty());
-    QLineEdit* effective = ui.field(QStringLiteral("Pic2Frm1Tex2"));
+    ui.showPageOf(rate_conversion::kComputeEffective);
+    ui.fill({{rate_conversion::kNominalRate, QStringLiteral("-12")},
+             {rate_conversion::kPeriodsPerYear, QStringLiteral("-12")}});
+    EXPECT_TRUE(ui.press(rate_conversion::kComputeEffective).messages.isEmpty());
+    QLineEdit* effective = ui.field(rate_conversion::kEffectiveRate);
     ASSERT_TRUE(effective->text().startsWith(QLatin1Char('-'))) << effective->text().toStdString();
     EXPECT_EQ(effective->cursorPosition(), 0);
     EXPECT_TRUE(effective->toolTip().startsWith(effective->text()));

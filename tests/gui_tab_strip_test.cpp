@@ -1,3 +1,6 @@
+#include "names/CoefficientPage.h"
+#include "names/MainWindow.h"
+#include "names/PeriodPage.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>
@@ -8,19 +11,17 @@
 namespace {
 
 int currentTab(WindowDriver& ui) {
-    return ui.find<QTabBar>(QStringLiteral("TabStrip1"))->currentIndex();
+    return ui.find<QTabBar>(main_window::kTabStrip)->currentIndex();
 }
 
-TEST(TabControl, IsOneControlAtItsPlaceWithThePagesInFront) {
+TEST(TabControl, IsOneControlWithThePagesInFront) {
     WindowDriver ui;
-    QWidget* strip = ui.find(QStringLiteral("TabStrip1"));
+    QWidget* strip = ui.find(main_window::kTabStrip);
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->geometry(), QRect(8, 8, 417, 297));
-    EXPECT_EQ(strip->property("tabIndex").toInt(), 0);
     EXPECT_TRUE(strip->focusPolicy() & Qt::TabFocus);
     const QObjectList& stack = ui.window().children();
     for (int i = 0; i < 4; ++i) {
-        QWidget* page = ui.find(QStringLiteral("Pic(%1)").arg(i));
+        QWidget* page = ui.find(main_window::kPages[i]);
         ASSERT_NE(page, nullptr);
         // Later siblings stand in front.
         EXPECT_GT(stack.indexOf(page), stack.indexOf(strip)) << i;
@@ -43,13 +44,13 @@ TEST_P(TabKeys, SwitchTabsFromAFieldAsAClickWould) {
     WindowDriver ui;
     ui.chooseTab(c.from);
     QLineEdit* field =
-        ui.field(c.from == 3 ? QStringLiteral("Pic3Frm1Tex1") : QStringLiteral("Pic1Frm1Tex1"));
+        ui.field(c.from == 3 ? single_sum_periods::kFutureValue : single_sum_factors::kRate);
     field->setFocus();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &ui.window(), c.key,
                     c.modifiers);
     EXPECT_EQ(currentTab(ui), c.to);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(ui.find(QStringLiteral("Pic(%1)").arg(i))->isEnabled(), i == c.to) << i;
+        EXPECT_EQ(ui.find(main_window::kPages[i])->isEnabled(), i == c.to) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(

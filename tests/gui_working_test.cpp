@@ -5,10 +5,14 @@
 // must leave the main window as it was.
 #include "calc/Outcome.h"
 #include "common/Messages.h"
-#include "common/ShowWorking.h"
-#include "common/WorkingRecord.h"
-#include "common/WorkingWindow.h"
-#include "tests/support/WindowDriver.h"
+#include "names/CoefficientPage.h"
+#include "names/PeriodPage.h"
+#include "names/RatePage.h"
+#include "names/WorkingWindow.h"
+#include "tests/support/Presses.h"
+#include "working/ShowWorking.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,34 +43,14 @@ struct Equation {
     double stepTarget = 0.0;
 };
 
-struct WorkingRow {
-    const char* name;
-    const char* option; // selected before the press, or nullptr
-    Texts texts;
-    const char* button;
-    const char* resultField;
-    int listItem = -1; // the period list's item, for the unequal panel
-    Answers answers = {};
-};
-
-void PrintTo(const WorkingRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-// A press of a step search and the equation it solves.
+// A press of a step search, by its name in the catalogue, and the equation it solves.
 struct SearchRow {
-    WorkingRow press;
+    const char* press;
     Equation equation;
 };
 
 void PrintTo(const SearchRow& row, std::ostream* out) {
-    *out << row.press.name;
-}
-
-WorkingRow WithPrompts(WorkingRow row, int listItem, Answers answers) {
-    row.listItem = listItem;
-    row.answers = std::move(answers);
-    return row;
+    *out << row.press;
 }
 
 // The equations of the searches, written as a textbook writes them; rates in percent.
@@ -116,174 +100,41 @@ double PeriodsPresent(double amount, double ratePercent, double n) {
     return amount * (1.0 - std::pow(Growth(ratePercent), -n)) / i;
 }
 
-// The inputs of the search rows, named once: the periods field's 3.5 rounds to 4 and
+// The presses' inputs as the equations read them: the periods field's 3.5 rounds to 4 and
 // 2.5 to 2 (halves to even); the unequal prompts' empty, wordless and cancelled answers
 // read as 0.
 const std::vector<double> kUnequalFutureAmounts = {100, 200, 300};
 const std::vector<double> kUnequalPresentAmounts = {100, 0, 200, 0, 0, 300};
 
-// The buttons whose answer is a formula.
-const WorkingRow kFormulaRows[] = {
-    // ---- 常用系数 ----
-    {"SingleSumCompoundFuture",
-     "Pic1Frm1Op2",
-     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
-     "Pic1Frm1Com1",
-     "Pic1Frm1Tex3"},
-    {"SingleSumCompoundPresent",
-     "Pic1Frm1Op2",
-     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
-     "Pic1Frm1Com2",
-     "Pic1Frm1Tex3"},
-    {"SingleSumSimpleFuture",
-     "Pic1Frm1Op1",
-     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
-     "Pic1Frm1Com1",
-     "Pic1Frm1Tex3"},
-    {"SingleSumSimplePresent",
-     "Pic1Frm1Op1",
-     {{"Pic1Frm1Tex1", "10"}, {"Pic1Frm1Tex2", "10"}},
-     "Pic1Frm1Com2",
-     "Pic1Frm1Tex3"},
-    {"OrdinaryAnnuityFuture",
-     "Pic1Frm2Op1",
-     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
-     "Pic1Frm2Com1",
-     "Pic1Frm2Tex3"},
-    {"OrdinaryAnnuityPresent",
-     "Pic1Frm2Op1",
-     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
-     "Pic1Frm2Com2",
-     "Pic1Frm2Tex3"},
-    {"AnnuityDueFuture",
-     "Pic1Frm2Op2",
-     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
-     "Pic1Frm2Com1",
-     "Pic1Frm2Tex3"},
-    {"AnnuityDuePresent",
-     "Pic1Frm2Op2",
-     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}},
-     "Pic1Frm2Com2",
-     "Pic1Frm2Tex3"},
-    {"PerpetuityPresent", "Pic1Frm2Op3", {{"Pic1Frm2Tex1", "8"}}, "Pic1Frm2Com2", "Pic1Frm2Tex3"},
-    {"DeferredAnnuityPresent",
-     "Pic1Frm2Op4",
-     {{"Pic1Frm2Tex1", "10"}, {"Pic1Frm2Tex2", "10"}, {"Pic1Frm2Tex4", "3"}},
-     "Pic1Frm2Com2",
-     "Pic1Frm2Tex3"},
-    {"ContinuousFuture",
-     nullptr,
-     {{"Pic1Frm3Tex1", "0.1"}, {"Pic1Frm3Tex2", "10"}},
-     "Pic1Frm3Com1",
-     "Pic1Frm3Tex3"},
-    {"ContinuousPresent",
-     nullptr,
-     {{"Pic1Frm3Tex1", "0.1"}, {"Pic1Frm3Tex2", "10"}},
-     "Pic1Frm3Com2",
-     "Pic1Frm3Tex3"},
-
-    // ---- 求 利 率 ----
-    {"NominalRate",
-     nullptr,
-     {{"Pic2Frm1Tex2", "12.6825"}, {"Pic2Frm1Tex3", "12"}},
-     "Pic2Frm1Com1",
-     "Pic2Frm1Tex1"},
-    {"EffectiveRate",
-     nullptr,
-     {{"Pic2Frm1Tex1", "12"}, {"Pic2Frm1Tex3", "12"}},
-     "Pic2Frm1Com2",
-     "Pic2Frm1Tex2"},
-    {"SingleSumRate",
-     nullptr,
-     {{"Pic2Frm2Tex2", "100"}, {"Pic2Frm2Tex1", "200"}, {"Pic2Frm2Tex3", "10"}},
-     "Pic2Frm2Com1",
-     "Pic2Frm2Tex4"},
-
-    // ---- 求 期 间 ----
-    {"SingleSumPeriods",
-     nullptr,
-     {{"Pic3Frm1Tex1", "200"}, {"Pic3Frm1Tex2", "100"}, {"Pic3Frm1Tex3", "10"}},
-     "Pic3Frm1Com1",
-     "Pic3Frm1Tex4"},
-};
-
 // The step searches: the rates of a series and the periods of an equal series.
 const SearchRow kSearchRows[] = {
-    {{"EqualSeriesRateFromFuture",
-      "Pic2frm3Op1",
-      {{"Pic2Frm3Pic1Tex1", "100"},
-       {"Pic2Frm3Pic1Tex2", "3.5"},
-       {"Pic2Frm3Pic1Tex3", "500"},
-       {"Pic2Frm3Pic1Tex4", "1"}},
-      "Pic2Frm3Pic1Com1",
-      "Pic2Frm3Pic1Tex5"},
+    {"EqualSeriesRateFromFuture",
      {[](double x) { return EqualSeriesFuture(100, 4, x); }, 500, 500}},
-    {{"EqualSeriesRateFromPresent",
-      "Pic2frm3Op1",
-      {{"Pic2Frm3Pic1Tex1", "100"},
-       {"Pic2Frm3Pic1Tex2", "2.5"},
-       {"Pic2Frm3Pic1Tex3", "1"},
-       {"Pic2Frm3Pic1Tex4", "150"}},
-      "Pic2Frm3Pic1Com2",
-      "Pic2Frm3Pic1Tex5"},
+    {"EqualSeriesRateFromPresent",
      {[](double x) { return EqualSeriesPresent(100, 2, x); }, 150, 150}},
-    // The rate of 360 payments of 600 against 80000: the first step already meets the
-    // target, and the reading between 0 % and 1 % lies far from the exact rate.
-    {{"EqualSeriesRateFromPresentLongSeries",
-      "Pic2frm3Op1",
-      {{"Pic2Frm3Pic1Tex1", "600"}, {"Pic2Frm3Pic1Tex2", "360"}, {"Pic2Frm3Pic1Tex4", "80000"}},
-      "Pic2Frm3Pic1Com2",
-      "Pic2Frm3Pic1Tex5"},
+    {"EqualSeriesRateFromPresentLongSeries",
      {[](double x) { return EqualSeriesPresent(600, 360, x); }, 80000, 80000}},
-    {WithPrompts({"UnequalSeriesRateFromFuture",
-                  "Pic2frm3Op2",
-                  {{"Pic2Frm3Pic2Tex1", "700"}},
-                  "Pic2Frm3Pic2Com1",
-                  "Pic2Frm3Pic2Tex3"},
-                 2, {"100", "200", "300"}),
+    {"UnequalSeriesRateFromFuture",
      {[](double x) { return UnequalSeriesFuture(kUnequalFutureAmounts, x); }, 700, 700}},
-    {WithPrompts({"UnequalSeriesRateFromPresent",
-                  "Pic2frm3Op2",
-                  {{"Pic2Frm3Pic2Tex2", "500"}},
-                  "Pic2Frm3Pic2Com2",
-                  "Pic2Frm3Pic2Tex3"},
-                 5, {"100", "", "200", "abc", std::nullopt, "300"}),
+    {"UnequalSeriesRateFromPresentZeroAnswers",
      {[](double x) { return UnequalSeriesPresent(kUnequalPresentAmounts, x); }, 500, 500}},
     // The search's sums are of payments of 1: they meet FV / A and PV / A.
-    {{"SeriesPeriodsFromFuture",
-      nullptr,
-      {{"Pic3Frm2Tex1", "1000"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
-      "Pic3Frm2Com1",
-      "Pic3Frm2Tex5"},
-     {[](double n) { return PeriodsFuture(100, 10, n); }, 1000, 10}},
-    {{"SeriesPeriodsFromPresent",
-      nullptr,
-      {{"Pic3Frm2Tex2", "500"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
-      "Pic3Frm2Com2",
-      "Pic3Frm2Tex5"},
-     {[](double n) { return PeriodsPresent(100, 10, n); }, 500, 5}},
+    {"SeriesPeriodsFromFuture", {[](double n) { return PeriodsFuture(100, 10, n); }, 1000, 10}},
+    {"SeriesPeriodsFromPresent", {[](double n) { return PeriodsPresent(100, 10, n); }, 500, 5}},
 };
-
-// Every compute button, the searches included.
-std::vector<WorkingRow> EveryPress() {
-    std::vector<WorkingRow> rows(std::begin(kFormulaRows), std::end(kFormulaRows));
-    for (const SearchRow& row : kSearchRows)
-        rows.push_back(row.press);
-    return rows;
-}
 
 // ---- reading the real window ----
 
 // The visible working window, if one is open.
 QWidget* OpenWorkingWindow() {
     for (QWidget* topLevel : QApplication::topLevelWidgets())
-        if (topLevel->objectName() == QStringLiteral("Working") && topLevel->isVisible())
+        if (topLevel->objectName() == working_window::kWindow && topLevel->isVisible())
             return topLevel;
     return nullptr;
 }
 
 QString WorkingTextOf(QWidget* working) {
-    auto* text = working->findChild<QPlainTextEdit*>(QStringLiteral("WorkingText"));
+    auto* text = working->findChild<QPlainTextEdit*>(working_window::kText);
     EXPECT_NE(text, nullptr);
     return text ? text->toPlainText() : QString();
 }
@@ -298,7 +149,7 @@ QString CaptionAround(QWidget* control) {
 
 // The group's "计算过程…" action: it belongs to the group that holds the result field.
 QAction* ShowWorkingOf(QLineEdit* resultField) {
-    return resultField->parentWidget()->findChild<QAction*>(QStringLiteral("ShowWorking"),
+    return resultField->parentWidget()->findChild<QAction*>(working_window::kShowAction,
                                                             Qt::FindDirectChildrenOnly);
 }
 
@@ -405,28 +256,14 @@ void PrintTo(const MainWindowState& state, std::ostream* out) {
          << (state.focus ? state.focus->objectName().toStdString() : std::string("none"));
 }
 
-// Fills a row's fields and presses its button; gives back what the boxes said.
-Boxes PressRow(WindowDriver& ui, const char* option, const Texts& texts, const char* button,
-               int listItem, const Answers& answers) {
-    const QString buttonName = QString::fromLatin1(button);
-    ui.showPageOf(buttonName);
-    if (option)
-        ui.click(QString::fromLatin1(option));
-    ui.fill(texts);
-    if (listItem >= 0)
-        ui.chooseItem(QStringLiteral("Pic2Frm3Pic2Combo1"), listItem);
-    return ui.press(buttonName, answers);
-}
-
-class WorkingOfPress : public ::testing::TestWithParam<WorkingRow> {};
+class WorkingOfPress : public ::testing::TestWithParam<PressRow> {};
 
 // The window titled after the group shows the press: its result as the field shows it.
 // Opening it leaves every field, option, button and the focus of the main window alone.
 TEST_P(WorkingOfPress, ShowsTheResultAndChangesNothingInTheMainWindow) {
-    const WorkingRow& row = GetParam();
+    const PressRow& row = GetParam();
     WindowDriver ui;
-    const Boxes boxes = PressRow(ui, row.option, row.texts, row.button, row.listItem, row.answers);
-    ASSERT_EQ(boxes.messages, QStringList());
+    ASSERT_EQ(MakePress(ui, row).messages, QStringList());
     QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
     ASSERT_NE(resultField, nullptr);
     const QString displayed = resultField->text();
@@ -450,9 +287,9 @@ TEST_P(WorkingOfPress, ShowsTheResultAndChangesNothingInTheMainWindow) {
     EXPECT_TRUE(shown.match(results[0]).hasMatch())
         << results[0].toStdString() << " lacks " << displayed.toStdString();
     EXPECT_TRUE(LinesStartingWith(text, QStringLiteral("原因：")).isEmpty()) << text.toStdString();
-    EXPECT_NE(working->findChild<QChartView*>(QStringLiteral("WorkingChart")), nullptr);
-    auto* copy = working->findChild<QPushButton*>(QStringLiteral("WorkingCopy"));
-    auto* save = working->findChild<QPushButton*>(QStringLiteral("WorkingSaveChart"));
+    EXPECT_NE(working->findChild<QChartView*>(working_window::kChart), nullptr);
+    auto* copy = working->findChild<QPushButton*>(working_window::kCopy);
+    auto* save = working->findChild<QPushButton*>(working_window::kSaveChart);
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(copy->text(), kCopyCaption);
@@ -462,8 +299,9 @@ TEST_P(WorkingOfPress, ShowsTheResultAndChangesNothingInTheMainWindow) {
     EXPECT_EQ(resultField->text(), displayed);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryComputeButton, WorkingOfPress, ::testing::ValuesIn(EveryPress()),
-                         [](const ::testing::TestParamInfo<WorkingRow>& info) {
+INSTANTIATE_TEST_SUITE_P(EveryComputeButton, WorkingOfPress,
+                         ::testing::ValuesIn(PressesWithAResult()),
+                         [](const ::testing::TestParamInfo<PressRow>& info) {
                              return std::string(info.param.name);
                          });
 
@@ -471,10 +309,10 @@ class WorkingOfSearch : public ::testing::TestWithParam<SearchRow> {};
 
 // A search writes the two steps around the target and the exact root of its equation.
 TEST_P(WorkingOfSearch, ShowsItsBracketAndAnExactSolution) {
-    const WorkingRow& row = GetParam().press;
+    const PressRow& row = PressNamed(GetParam().press);
     const Equation& equation = GetParam().equation;
     WindowDriver ui;
-    PressRow(ui, row.option, row.texts, row.button, row.listItem, row.answers);
+    MakePress(ui, row);
     QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
     ASSERT_NE(resultField, nullptr);
     bool readable = false;
@@ -510,75 +348,37 @@ TEST_P(WorkingOfSearch, ShowsItsBracketAndAnExactSolution) {
 
 INSTANTIATE_TEST_SUITE_P(EverySearchButton, WorkingOfSearch, ::testing::ValuesIn(kSearchRows),
                          [](const ::testing::TestParamInfo<SearchRow>& info) {
-                             return std::string(info.param.press.name);
+                             return std::string(info.param.press);
                          });
 
 // ---- presses that end in a message ----
 
+// A press that ends in a message, by its name in the catalogue, and its group's reset.
 struct MessageRow {
-    const char* name;
-    const char* option;
-    Texts texts;
-    const char* button;
-    const char* resultField;
+    const char* press;
     const char* resetButton;
-    Reason reason;
-    int listItem = -1;
-    Answers answers = {};
 };
 
 void PrintTo(const MessageRow& row, std::ostream* out) {
-    *out << row.name;
+    *out << row.press;
 }
 
 const MessageRow kMessageRows[] = {
-    {"EqualSeriesRateFromPresentUnmet",
-     "Pic2frm3Op1",
-     {{"Pic2Frm3Pic1Tex1", "100"}, {"Pic2Frm3Pic1Tex2", "1"}, {"Pic2Frm3Pic1Tex4", "0.5"}},
-     "Pic2Frm3Pic1Com2",
-     "Pic2Frm3Pic1Tex5",
-     "Pic2Frm3Pic1Com3",
-     Reason::NoResultInRange},
-    {"SeriesPeriodsFromPresentUnmet",
-     nullptr,
-     {{"Pic3Frm2Tex2", "1000"}, {"Pic3Frm2Tex3", "10"}, {"Pic3Frm2Tex4", "100"}},
-     "Pic3Frm2Com2",
-     "Pic3Frm2Tex5",
-     "Pic3Frm2Com3",
-     Reason::NoResultInRange},
-    {"UnequalSeriesRateFromFutureOverflows",
-     "Pic2frm3Op2",
-     {{"Pic2Frm3Pic2Tex1", "3E+38"}},
-     "Pic2Frm3Pic2Com1",
-     "Pic2Frm3Pic2Tex3",
-     "Pic2Frm3Pic2Com3",
-     Reason::ResultOutOfRange,
-     1,
-     {"3E+38", "3E+38"}},
-    {"SingleSumPresentVanishes",
-     "Pic1Frm1Op2",
-     {{"Pic1Frm1Tex1", "100"}, {"Pic1Frm1Tex2", "1100"}},
-     "Pic1Frm1Com2",
-     "Pic1Frm1Tex3",
-     "Pic1Frm1Com3",
-     Reason::ResultOutOfRange},
-    {"SingleSumRateValueBeyondSingle",
-     nullptr,
-     {{"Pic2Frm2Tex2", "1E+39"}, {"Pic2Frm2Tex1", "200"}, {"Pic2Frm2Tex3", "10"}},
-     "Pic2Frm2Com1",
-     "Pic2Frm2Tex4",
-     "Pic2Frm2Com2",
-     Reason::InputOutOfRange},
+    {"EqualSeriesRateFromPresentUnmet", equal_series_rate::kReset},
+    {"SeriesPeriodsFromPresentUnmet", series_periods::kReset},
+    {"UnequalSeriesRateFromFutureOverflows", unequal_series_rate::kReset},
+    {"SingleSumPresentVanishes", single_sum_factors::kReset},
+    {"SingleSumRateValueBeyondSingle", single_sum_rate::kReset},
 };
 
 class WorkingOfMessage : public ::testing::TestWithParam<MessageRow> {};
 
 // The working says why there is no result; the group's reset empties it again.
 TEST_P(WorkingOfMessage, ShowsTheReasonUntilTheGroupIsReset) {
-    const MessageRow& row = GetParam();
+    const PressRow& row = PressNamed(GetParam().press);
+    ASSERT_TRUE(row.reason);
     WindowDriver ui;
-    const Boxes boxes = PressRow(ui, row.option, row.texts, row.button, row.listItem, row.answers);
-    ASSERT_EQ(boxes.messages, QStringList{ReasonText(row.reason)});
+    ASSERT_EQ(MakePress(ui, row).messages, QStringList{ReasonText(*row.reason)});
     QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
     ASSERT_NE(resultField, nullptr);
     ASSERT_EQ(resultField->text(), QString());
@@ -599,7 +399,7 @@ TEST_P(WorkingOfMessage, ShowsTheReasonUntilTheGroupIsReset) {
             << reasons[0].toStdString() << " names no " << last.join(' ').toStdString();
     }
 
-    ui.press(QString::fromLatin1(row.resetButton));
+    ui.press(GetParam().resetButton);
     EXPECT_EQ(OpenWorkingWindow(), working);
     EXPECT_EQ(WorkingTextOf(working), kNotComputedText);
     EXPECT_EQ(working->windowTitle(), title);
@@ -607,19 +407,19 @@ TEST_P(WorkingOfMessage, ShowsTheReasonUntilTheGroupIsReset) {
 
 INSTANTIATE_TEST_SUITE_P(PressesWithAMessage, WorkingOfMessage, ::testing::ValuesIn(kMessageRows),
                          [](const ::testing::TestParamInfo<MessageRow>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.press);
                          });
 
 // A press that computed nothing still says why: which value could not be read, or that
 // the sign check sent the group back to empty fields.
 TEST(WorkingOfUncomputedPress, NamesTheValueOutOfRangeAndTheFailedSignCheck) {
     WindowDriver ui;
-    ui.showPageOf(QStringLiteral("Pic2Frm2Com1"));
-    ui.fill({{QStringLiteral("Pic2Frm2Tex1"), QStringLiteral("200")},
-             {QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("1E+39")},
-             {QStringLiteral("Pic2Frm2Tex3"), QStringLiteral("10")}});
-    ui.press(QStringLiteral("Pic2Frm2Com1"));
-    QWidget* working = ShowWorking(ui.field(QStringLiteral("Pic2Frm2Tex4")));
+    ui.showPageOf(single_sum_rate::kCompute);
+    ui.fill({{single_sum_rate::kFutureValue, QStringLiteral("200")},
+             {single_sum_rate::kPresentValue, QStringLiteral("1E+39")},
+             {single_sum_rate::kPeriods, QStringLiteral("10")}});
+    ui.press(single_sum_rate::kCompute);
+    QWidget* working = ShowWorking(ui.field(single_sum_rate::kRate));
     ASSERT_NE(working, nullptr);
     const QStringList outOfRange =
         LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
@@ -628,8 +428,8 @@ TEST(WorkingOfUncomputedPress, NamesTheValueOutOfRangeAndTheFailedSignCheck) {
     EXPECT_TRUE(outOfRange[0].contains(QStringLiteral("「现 值」"))) << outOfRange[0].toStdString();
     EXPECT_FALSE(outOfRange[0].contains(QStringLiteral("「终 值」")));
 
-    ui.fill({{QStringLiteral("Pic2Frm2Tex2"), QStringLiteral("-100")}});
-    EXPECT_EQ(ui.press(QStringLiteral("Pic2Frm2Com1")).messages, QStringList{kRetryText});
+    ui.fill({{single_sum_rate::kPresentValue, QStringLiteral("-100")}});
+    EXPECT_EQ(ui.press(single_sum_rate::kCompute).messages, QStringList{kRetryText});
     const QStringList retry = LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
     ASSERT_EQ(retry.size(), 1);
     EXPECT_TRUE(retry[0].contains(kRetryText)) << retry[0].toStdString();

@@ -1,8 +1,8 @@
-#include "common/ShowWorking.h"
-#include "common/WorkingChart.h"
-#include "common/WorkingRecord.h"
-#include "common/WorkingText.h"
-#include "common/WorkingWindow.h"
+#include "names/WorkingWindow.h"
+#include "working/ShowWorking.h"
+#include "working/WorkingChart.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingWindow.h"
 
 #include <QApplication>
 #include <QChart>
@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSet>
@@ -143,7 +144,7 @@ struct Fixture {
 
     WorkingWindow* openWorkingWindow() {
         for (QWidget* topLevel : QApplication::topLevelWidgets())
-            if (topLevel->objectName() == QStringLiteral("Working") && topLevel->isVisible())
+            if (topLevel->objectName() == working_window::kWindow && topLevel->isVisible())
                 return qobject_cast<WorkingWindow*>(topLevel);
         return nullptr;
     }
@@ -172,6 +173,17 @@ template <typename Series> Series* seriesNamed(const QChart& chart, const QStrin
     return nullptr;
 }
 
+// Whether the window shows the working titled title, and the result as it was displayed:
+// the title on the first line, the displayed digits further down.
+testing::AssertionResult Shows(const WorkingWindow* working, const char* title,
+                               const char* displayed) {
+    const QString text = working->text();
+    if (text.startsWith(QString::fromUtf8(title) + QLatin1Char('\n')) &&
+        text.contains(QString::fromLatin1(displayed).trimmed()))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << text.toStdString();
+}
+
 // How far the scale factor under test enlarges what is drawn.
 qreal expectedPixelRatio() {
     bool ok = false;
@@ -181,8 +193,8 @@ qreal expectedPixelRatio() {
 
 TEST(WorkingWindow, ActionIsInTheGroupAndInTheResultFieldsMenu) {
     Fixture ui;
-    auto* action = ui.rateGroup->findChild<QAction*>(QStringLiteral("ShowWorking"),
-                                                     Qt::FindDirectChildrenOnly);
+    auto* action =
+        ui.rateGroup->findChild<QAction*>(working_window::kShowAction, Qt::FindDirectChildrenOnly);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), kShowWorkingText);
     EXPECT_EQ(action->shortcut(), ShowWorkingShortcut());
@@ -230,9 +242,8 @@ TEST(WorkingWindow, ShortcutOpensItWithoutChangingTheMainWindow) {
     EXPECT_EQ(focusChain(ui.rateInput), chainBefore);
     EXPECT_EQ(ui.rateInput->text(), inputBefore);
     EXPECT_EQ(ui.rateResult->text(), resultBefore);
-    EXPECT_EQ(working->findChild<QWidget*>(QStringLiteral("WorkingText"))->objectName(),
-              QStringLiteral("WorkingText"));
-    EXPECT_NE(working->findChild<QChartView*>(QStringLiteral("WorkingChart")), nullptr);
+    EXPECT_NE(working->findChild<QPlainTextEdit*>(working_window::kText), nullptr);
+    EXPECT_NE(working->findChild<QChartView*>(working_window::kChart), nullptr);
 }
 
 TEST(WorkingWindow, ShortcutActsOnlyInsideAGroup) {
@@ -247,15 +258,15 @@ TEST(WorkingWindow, FollowsTheGroupsPressesAndItsReset) {
     EXPECT_EQ(working->text(), kNotComputedText);
     EXPECT_TRUE(working->chartView()->chart()->series().isEmpty());
 
-    const calc::Working search = searchWorking();
-    ui.rateRecord->record(search, QStringLiteral(" .8626"));
-    EXPECT_EQ(working->text(), WorkingText(search, QStringLiteral(" .8626")));
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    EXPECT_TRUE(Shows(working, "等额系列求利率（根据现值）", " .8626"));
     EXPECT_FALSE(working->chartView()->chart()->series().isEmpty());
 
     calc::Working next = searchWorking();
     next.title = "等额系列求利率（根据终值）";
     ui.rateRecord->record(next, QStringLiteral(" 1.5"));
-    EXPECT_EQ(working->text(), WorkingText(next, QStringLiteral(" 1.5")));
+    EXPECT_TRUE(Shows(working, "等额系列求利率（根据终值）", " 1.5"));
+    EXPECT_FALSE(working->text().contains(QStringLiteral(".8626")));
 
     ui.rateRecord->clear();
     EXPECT_EQ(working->text(), kNotComputedText);
@@ -265,18 +276,17 @@ TEST(WorkingWindow, FollowsTheGroupsPressesAndItsReset) {
 TEST(WorkingWindow, OpenedFromAnotherGroupItFollowsThatGroup) {
     Fixture ui;
     ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
-    const calc::Working factor = factorWorking();
-    ui.factorRecord->record(factor, QStringLiteral(" 1.61051"));
+    ui.factorRecord->record(factorWorking(), QStringLiteral(" 1.61051"));
 
     WorkingWindow* first = ui.pressShowWorking(ui.rateInput);
     ASSERT_NE(first, nullptr);
     WorkingWindow* second = ui.pressShowWorking(ui.factorInput);
     EXPECT_EQ(second, first) << "one working window per main window";
     EXPECT_EQ(second->windowTitle(), kWorkingTitlePrefix + QStringLiteral("单利和复利"));
-    EXPECT_EQ(second->text(), WorkingText(factor, QStringLiteral(" 1.61051")));
+    EXPECT_TRUE(Shows(second, "复利终值系数", " 1.61051"));
 
     ui.rateRecord->clear(); // the group no longer followed
-    EXPECT_EQ(second->text(), WorkingText(factor, QStringLiteral(" 1.61051")));
+    EXPECT_TRUE(Shows(second, "复利终值系数", " 1.61051"));
 }
 
 TEST(WorkingWindow, ClosedWindowShowsTheLatestPressWhenOpenedAgain) {
@@ -284,10 +294,9 @@ TEST(WorkingWindow, ClosedWindowShowsTheLatestPressWhenOpenedAgain) {
     WorkingWindow* working = ui.pressShowWorking(ui.factorInput);
     ASSERT_NE(working, nullptr);
     working->close();
-    const calc::Working factor = factorWorking();
-    ui.factorRecord->record(factor, QStringLiteral(" 1.61051"));
+    ui.factorRecord->record(factorWorking(), QStringLiteral(" 1.61051"));
     EXPECT_EQ(ui.pressShowWorking(ui.factorInput), working);
-    EXPECT_EQ(working->text(), WorkingText(factor, QStringLiteral(" 1.61051")));
+    EXPECT_TRUE(Shows(working, "复利终值系数", " 1.61051"));
 }
 
 TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8) {

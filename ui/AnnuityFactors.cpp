@@ -1,10 +1,11 @@
 #include "ui/AnnuityFactors.h"
 
 #include "calc/AnnuityFactors.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "names/CoefficientPage.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,39 +14,41 @@
 
 namespace {
 
+using namespace annuity_factors;
+
 constexpr ControlRow kControls[] = {
-    Option("Pic1Frm2Op1", "普通年金", {120, 360, 1215, 255}, 22),
-    Option("Pic1Frm2Op2", "预付年金", {1200, 360, 1095, 255}, 23),
-    Option("Pic1Frm2Op3", "永续年金", {2280, 360, 1095, 255}, 24),
-    Option("Pic1Frm2Op4", "递延年金", {120, 600, 1095, 375}, 25),
-    Label("Pic1Frm2Lab3", "递延期数", {1320, 720, 855, 255}, "Pic1Frm2Tex4"),
-    Field("Pic1Frm2Tex4", {2160, 720, 1095, 270}, 28, unit::kPeriods),
-    Label("Pic1Frm2Lab1", "利率(%/期)", {120, 1080, 975, 255}, "Pic1Frm2Tex1"),
-    Field("Pic1Frm2Tex1", {1080, 1080, 855, 270}, 17, unit::kRate),
-    Label("Pic1Frm2Lab2", "期数", {360, 1440, 375, 255}, "Pic1Frm2Tex2"),
-    Field("Pic1Frm2Tex2", {1080, 1440, 855, 270}, 18, unit::kPeriods),
-    Result("Pic1Frm2Tex3", {2160, 1320, 1095, 270}, 21, "年金系数", true),
-    Button("Pic1Frm2Com1", "终值系数", {240, 1800, 975, 375}, 19),
-    Button("Pic1Frm2Com2", "现值系数", {1320, 1800, 975, 375}, 20),
-    Button("Pic1Frm2Com3", "重置", {2400, 1800, 855, 375}, 31),
+    row::Option(kOrdinary, "普通年金", {120, 360, 1215, 255}, 22),
+    row::Option(kDue, "预付年金", {1200, 360, 1095, 255}, 23),
+    row::Option(kPerpetual, "永续年金", {2280, 360, 1095, 255}, 24),
+    row::Option(kDeferred, "递延年金", {120, 600, 1095, 375}, 25),
+    row::Label(kDeferredPeriodsLabel, "递延期数", {1320, 720, 855, 255}, kDeferredPeriods),
+    row::Field(kDeferredPeriods, {2160, 720, 1095, 270}, 28, unit::kPeriods),
+    row::Label(kRateLabel, "利率(%/期)", {120, 1080, 975, 255}, kRate),
+    row::Field(kRate, {1080, 1080, 855, 270}, 17, unit::kRate),
+    row::Label(kPeriodsLabel, "期数", {360, 1440, 375, 255}, kPeriods),
+    row::Field(kPeriods, {1080, 1440, 855, 270}, 18, unit::kPeriods),
+    row::Result(kFactor, {2160, 1320, 1095, 270}, 21, "年金系数", true),
+    row::Button(kFutureFactor, "终值系数", {240, 1800, 975, 375}, 19),
+    row::Button(kPresentFactor, "现值系数", {1320, 1800, 975, 375}, 20),
+    row::Button(kReset, "重置", {2400, 1800, 855, 375}, 31),
 };
 
 } // namespace
 
 AnnuityFactors::AnnuityFactors(QWidget* page)
     : QGroupBox(QStringLiteral("年金的终值和现值"), page) {
-    const GroupControls controls(this, "Pic1Frm2", {2520, 120, 3495, 2415}, kControls);
-    ordinary_ = controls.option("Pic1Frm2Op1");
-    due_ = controls.option("Pic1Frm2Op2");
-    perpetual_ = controls.option("Pic1Frm2Op3");
-    deferred_ = controls.option("Pic1Frm2Op4");
-    deferredLabel_ = controls.label("Pic1Frm2Lab3");
-    deferredPeriods_ = controls.field("Pic1Frm2Tex4");
-    rate_ = controls.field("Pic1Frm2Tex1");
-    periods_ = controls.field("Pic1Frm2Tex2");
-    result_ = controls.field("Pic1Frm2Tex3");
+    const GroupControls controls(this, kFrame, {2520, 120, 3495, 2415}, kControls);
+    ordinary_ = controls.option(kOrdinary);
+    due_ = controls.option(kDue);
+    perpetual_ = controls.option(kPerpetual);
+    deferred_ = controls.option(kDeferred);
+    deferredLabel_ = controls.label(kDeferredPeriodsLabel);
+    deferredPeriods_ = controls.field(kDeferredPeriods);
+    rate_ = controls.field(kRate);
+    periods_ = controls.field(kPeriods);
+    result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
-    future_ = controls.button("Pic1Frm2Com1");
+    future_ = controls.button(kFutureFactor);
 
     // What each kind can use: the future-value button, the periods, the deferred periods.
     useOnSelection(ordinary_, {true, true, false});
@@ -54,9 +57,9 @@ AnnuityFactors::AnnuityFactors(QWidget* page)
     useOnSelection(deferred_, {false, true, true});
 
     connect(future_, &QPushButton::clicked, this, [this] { showFutureFactor(); });
-    connect(controls.button("Pic1Frm2Com2"), &QPushButton::clicked, this,
+    connect(controls.button(kPresentFactor), &QPushButton::clicked, this,
             [this] { showPresentFactor(); });
-    connect(controls.button("Pic1Frm2Com3"), &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 // Becoming selected, by the user or by code, sets the controls of that kind. Nothing is

@@ -1,46 +1,49 @@
 #include "ui/ContinuousFactors.h"
 
 #include "calc/ContinuousFactors.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "names/CoefficientPage.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
+using namespace continuous_factors;
+
 // The rate is used as typed: 0.1 is 10 %, whatever its label says. The present-value
 // button stands above the future-value one, but comes after it in the focus order.
 constexpr ControlRow kControls[] = {
-    Label("Pic1Frm3Lab1", "利率(%/期)", {240, 360, 1095, 255}, "Pic1Frm3Tex1"),
-    Field("Pic1Frm3Tex1", {1200, 360, 975, 270}, 34, "按输入值计算：输入 0.1 表示 10%"),
-    Label("Pic1Frm3Lab2", "期数", {480, 720, 375, 255}, "Pic1Frm3Tex2"),
-    Field("Pic1Frm3Tex2", {1200, 720, 975, 270}, 35, unit::kPeriods),
-    Button("Pic1Frm3Com2", "现值系数", {2640, 240, 975, 375}, 37),
-    Button("Pic1Frm3Com1", "终值系数", {2640, 720, 975, 375}, 36),
-    Result("Pic1Frm3Tex3", {3840, 600, 1335, 270}, 38, "连续复利系数", true),
-    Button("Pic1Frm3Com3", "重置", {5280, 480, 615, 495}, 39),
+    row::Label(kRateLabel, "利率(%/期)", {240, 360, 1095, 255}, kRate),
+    row::Field(kRate, {1200, 360, 975, 270}, 34, "按输入值计算：输入 0.1 表示 10%"),
+    row::Label(kPeriodsLabel, "期数", {480, 720, 375, 255}, kPeriods),
+    row::Field(kPeriods, {1200, 720, 975, 270}, 35, unit::kPeriods),
+    row::Button(kPresentFactor, "现值系数", {2640, 240, 975, 375}, 37),
+    row::Button(kFutureFactor, "终值系数", {2640, 720, 975, 375}, 36),
+    row::Result(kFactor, {3840, 600, 1335, 270}, 38, "连续复利系数", true),
+    row::Button(kReset, "重置", {5280, 480, 615, 495}, 39),
 };
 
 } // namespace
 
 ContinuousFactors::ContinuousFactors(QWidget* page)
     : QGroupBox(QStringLiteral("连续复利的终值和现值"), page) {
-    const GroupControls controls(this, "Pic1Frm3", {0, 2640, 6015, 1215}, kControls);
-    rate_ = controls.field("Pic1Frm3Tex1");
-    periods_ = controls.field("Pic1Frm3Tex2");
-    result_ = controls.field("Pic1Frm3Tex3");
+    const GroupControls controls(this, kFrame, {0, 2640, 6015, 1215}, kControls);
+    rate_ = controls.field(kRate);
+    periods_ = controls.field(kPeriods);
+    result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
     // The field says how its rate is read, where the pointer rests too.
     rate_->setToolTip(rate_->accessibleDescription());
-    connect(controls.button("Pic1Frm3Com1"), &QPushButton::clicked, this,
+    connect(controls.button(kFutureFactor), &QPushButton::clicked, this,
             [this] { showFactor(calc::ContinuousFutureFactor); });
     // The present-value factor is written behind a "0": "0 .3678795".
-    connect(controls.button("Pic1Frm3Com2"), &QPushButton::clicked, this,
+    connect(controls.button(kPresentFactor), &QPushButton::clicked, this,
             [this] { showFactor(calc::ContinuousPresentFactor, QStringLiteral("0")); });
-    connect(controls.button("Pic1Frm3Com3"), &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void ContinuousFactors::reset() {

@@ -1,47 +1,50 @@
 #include "ui/SeriesPeriods.h"
 
 #include "calc/SeriesPeriods.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "names/PeriodPage.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
+using namespace series_periods;
+
 // The tab indexes run from the buttons up through the fields, bottom to top.
 constexpr ControlRow kControls[] = {
-    Field("Pic3Frm2Tex1", {1320, 360, 855, 270}, 106, unit::kAmount),
-    Label("Pic3Frm2Lab1", "终  值", {360, 360, 735, 255}, "Pic3Frm2Tex1"),
-    Field("Pic3Frm2Tex2", {1320, 720, 855, 270}, 105, unit::kAmount),
-    Label("Pic3Frm2Lab2", "现  值", {360, 720, 735, 255}, "Pic3Frm2Tex2"),
-    Field("Pic3Frm2Tex3", {1320, 1080, 855, 270}, 104, unit::kRate),
-    Label("Pic3Frm2Lab3", "利率(%/期)", {240, 1080, 975, 255}, "Pic3Frm2Tex3"),
-    Field("Pic3Frm2Tex4", {1320, 1440, 855, 270}, 103, unit::kAmount),
-    Label("Pic3Frm2Lab4", "每期的金额", {240, 1440, 975, 255}, "Pic3Frm2Tex4"),
-    Result("Pic3Frm2Tex5", {2400, 1440, 855, 270}, 112, "期数", true),
-    Button("Pic3Frm2Com3", "重置", {2400, 720, 855, 375}, 101),
-    Button("Pic3Frm2Com1", "根据终值计算", {240, 1800, 1335, 375}, 102),
-    Button("Pic3Frm2Com2", "根据现值计算", {1680, 1800, 1335, 375}, 111),
+    row::Field(kFutureValue, {1320, 360, 855, 270}, 106, unit::kAmount),
+    row::Label(kFutureValueLabel, "终  值", {360, 360, 735, 255}, kFutureValue),
+    row::Field(kPresentValue, {1320, 720, 855, 270}, 105, unit::kAmount),
+    row::Label(kPresentValueLabel, "现  值", {360, 720, 735, 255}, kPresentValue),
+    row::Field(kRate, {1320, 1080, 855, 270}, 104, unit::kRate),
+    row::Label(kRateLabel, "利率(%/期)", {240, 1080, 975, 255}, kRate),
+    row::Field(kAmount, {1320, 1440, 855, 270}, 103, unit::kAmount),
+    row::Label(kAmountLabel, "每期的金额", {240, 1440, 975, 255}, kAmount),
+    row::Result(kPeriods, {2400, 1440, 855, 270}, 112, "期数", true),
+    row::Button(kReset, "重置", {2400, 720, 855, 375}, 101),
+    row::Button(kFromFutureValue, "根据终值计算", {240, 1800, 1335, 375}, 102),
+    row::Button(kFromPresentValue, "根据现值计算", {1680, 1800, 1335, 375}, 111),
 };
 
 } // namespace
 
 SeriesPeriods::SeriesPeriods(QWidget* page)
     : QGroupBox(QStringLiteral("系列等额收付款项的期间计算"), page) {
-    const GroupControls controls(this, "Pic3Frm2", {2640, 120, 3375, 2295}, kControls);
-    futureValue_ = controls.field("Pic3Frm2Tex1");
-    presentValue_ = controls.field("Pic3Frm2Tex2");
-    rate_ = controls.field("Pic3Frm2Tex3");
-    amount_ = controls.field("Pic3Frm2Tex4");
-    periods_ = controls.field("Pic3Frm2Tex5");
+    const GroupControls controls(this, kFrame, {2640, 120, 3375, 2295}, kControls);
+    futureValue_ = controls.field(kFutureValue);
+    presentValue_ = controls.field(kPresentValue);
+    rate_ = controls.field(kRate);
+    amount_ = controls.field(kAmount);
+    periods_ = controls.field(kPeriods);
     record_ = AddWorking(this, title(), {periods_});
-    connect(controls.button("Pic3Frm2Com3"), &QPushButton::clicked, this, [this] { reset(); });
-    connect(controls.button("Pic3Frm2Com1"), &QPushButton::clicked, this,
+    connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button(kFromFutureValue), &QPushButton::clicked, this,
             [this] { compute(futureValue_, calc::SeriesPeriodsFromFutureValue); });
-    connect(controls.button("Pic3Frm2Com2"), &QPushButton::clicked, this,
+    connect(controls.button(kFromPresentValue), &QPushButton::clicked, this,
             [this] { compute(presentValue_, calc::SeriesPeriodsFromPresentValue); });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/SeriesRate.h"
 
-#include "common/ControlTable.h"
+#include "common/widgets/ControlTable.h"
+#include "names/RatePage.h"
 #include "ui/EqualSeriesRate.h"
 #include "ui/UnequalSeriesRate.h"
 
@@ -8,17 +9,19 @@
 
 namespace {
 
+using namespace series_rate;
+
 constexpr ControlRow kControls[] = {
-    Option("Pic2frm3Op1", "等额", {120, 240, 735, 255}, 63),
-    Option("Pic2frm3Op2", "非等额", {840, 240, 855, 255}, 64),
+    row::Option(kEqual, "等额", {120, 240, 735, 255}, 63),
+    row::Option(kUnequal, "非等额", {840, 240, 855, 255}, 64),
 };
 
 } // namespace
 
 SeriesRate::SeriesRate(QWidget* page) : QGroupBox(QStringLiteral("系列收付款项的折现率"), page) {
-    const GroupControls controls(this, "Pic2Frm3", {0, 2160, 6015, 1815}, kControls);
-    equalOption_ = controls.option("Pic2frm3Op1");
-    QRadioButton* unequalOption = controls.option("Pic2frm3Op2");
+    const GroupControls controls(this, kFrame, {0, 2160, 6015, 1815}, kControls);
+    equalOption_ = controls.option(kEqual);
+    QRadioButton* unequalOption = controls.option(kUnequal);
 
     // Both panels share one spot; neither shows until an option is chosen.
     equalAmounts_ = new EqualSeriesRate(this);

@@ -1,9 +1,10 @@
 #include "ui/SingleSumFactors.h"
 
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "names/CoefficientPage.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,36 +12,38 @@
 
 namespace {
 
+using namespace single_sum_factors;
+
 constexpr ControlRow kControls[] = {
-    Option("Pic1Frm1Op1", "单利", {240, 240, 735, 375}, 5),
-    Option("Pic1Frm1Op2", "复利", {1320, 240, 735, 375}, 6),
-    Label("Pic1Frm1Lab1", "利率(%/期)", {240, 720, 1095, 255}, "Pic1Frm1Tex1"),
-    Field("Pic1Frm1Tex1", {1200, 720, 975, 270}, 9, unit::kRate),
-    Label("Pic1Frm1Lab2", "期数", {480, 1080, 375, 255}, "Pic1Frm1Tex2"),
-    Field("Pic1Frm1Tex2", {1200, 1080, 975, 270}, 10, unit::kPeriods),
-    Button("Pic1Frm1Com1", "终值系数", {120, 1440, 975, 375}, 11),
-    Button("Pic1Frm1Com2", "现值系数", {1320, 1440, 975, 375}, 12),
-    Result("Pic1Frm1Tex3", {240, 2040, 1335, 270}, 13, "一次收付款项系数", true),
-    Button("Pic1Frm1Com3", "重置", {1680, 1920, 615, 375}, 30),
+    row::Option(kSimple, "单利", {240, 240, 735, 375}, 5),
+    row::Option(kCompound, "复利", {1320, 240, 735, 375}, 6),
+    row::Label(kRateLabel, "利率(%/期)", {240, 720, 1095, 255}, kRate),
+    row::Field(kRate, {1200, 720, 975, 270}, 9, unit::kRate),
+    row::Label(kPeriodsLabel, "期数", {480, 1080, 375, 255}, kPeriods),
+    row::Field(kPeriods, {1200, 1080, 975, 270}, 10, unit::kPeriods),
+    row::Button(kFutureFactor, "终值系数", {120, 1440, 975, 375}, 11),
+    row::Button(kPresentFactor, "现值系数", {1320, 1440, 975, 375}, 12),
+    row::Result(kFactor, {240, 2040, 1335, 270}, 13, "一次收付款项系数", true),
+    row::Button(kReset, "重置", {1680, 1920, 615, 375}, 30),
 };
 
 } // namespace
 
 SingleSumFactors::SingleSumFactors(QWidget* page)
     : QGroupBox(QStringLiteral("一次收付款项的终值和现值"), page) {
-    const GroupControls controls(this, "Pic1Frm1", {0, 120, 2415, 2415}, kControls);
-    simple_ = controls.option("Pic1Frm1Op1");
-    compound_ = controls.option("Pic1Frm1Op2");
-    rate_ = controls.field("Pic1Frm1Tex1");
-    periods_ = controls.field("Pic1Frm1Tex2");
-    result_ = controls.field("Pic1Frm1Tex3");
+    const GroupControls controls(this, kFrame, {0, 120, 2415, 2415}, kControls);
+    simple_ = controls.option(kSimple);
+    compound_ = controls.option(kCompound);
+    rate_ = controls.field(kRate);
+    periods_ = controls.field(kPeriods);
+    result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
-    connect(controls.button("Pic1Frm1Com1"), &QPushButton::clicked, this,
+    connect(controls.button(kFutureFactor), &QPushButton::clicked, this,
             [this] { showFactor(calc::SingleSumFutureFactor); });
     // The present-value factor is written behind a "0": "0 .3855433".
-    connect(controls.button("Pic1Frm1Com2"), &QPushButton::clicked, this,
+    connect(controls.button(kPresentFactor), &QPushButton::clicked, this,
             [this] { showFactor(calc::SingleSumPresentFactor, QStringLiteral("0")); });
-    connect(controls.button("Pic1Frm1Com3"), &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void SingleSumFactors::selectCompound() {

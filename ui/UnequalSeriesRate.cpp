@@ -1,11 +1,12 @@
 #include "ui/UnequalSeriesRate.h"
 
 #include "calc/SeriesRate.h"
-#include "common/ControlTable.h"
-#include "common/GroupWorking.h"
-#include "common/Messages.h"
-#include "common/Press.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ControlTable.h"
+#include "common/widgets/Dialogs.h"
+#include "names/RatePage.h"
+#include "ui/Press.h"
+#include "working/GroupWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,29 +16,31 @@
 
 namespace {
 
+using namespace unequal_series_rate;
+
 constexpr int kMostPeriods = 20;
 
 constexpr ControlRow kControls[] = {
-    Combo("Pic2Frm3Pic2Combo1", {1080, 240, 975, 300}, 78),
-    Label("Pic2Frm3Pic2Lab1", "期 数", {480, 240, 495, 255}, "Pic2Frm3Pic2Combo1"),
-    Field("Pic2Frm3Pic2Tex1", {3120, 120, 855, 270}, 81, unit::kAmount),
-    Label("Pic2Frm3Pic2Lab2", "终 值", {2520, 120, 615, 255}, "Pic2Frm3Pic2Tex1"),
-    Field("Pic2Frm3Pic2Tex2", {3120, 480, 855, 270}, 80, unit::kAmount),
-    Label("Pic2Frm3Pic2Lab3", "现 值", {2520, 480, 495, 255}, "Pic2Frm3Pic2Tex2"),
-    Button("Pic2Frm3Pic2Com1", "根据终值求利率", {120, 840, 1575, 375}, 84),
-    Button("Pic2Frm3Pic2Com2", "根据现值求利率", {1800, 840, 1575, 375}, 85),
-    Result("Pic2Frm3Pic2Tex3", {3720, 840, 1335, 270}, 87, "利率(%/期)", true),
-    Button("Pic2Frm3Pic2Com3", "重 置", {4440, 240, 1215, 375}, 88),
+    row::Combo(kPeriods, {1080, 240, 975, 300}, 78),
+    row::Label(kPeriodsLabel, "期 数", {480, 240, 495, 255}, kPeriods),
+    row::Field(kFutureValue, {3120, 120, 855, 270}, 81, unit::kAmount),
+    row::Label(kFutureValueLabel, "终 值", {2520, 120, 615, 255}, kFutureValue),
+    row::Field(kPresentValue, {3120, 480, 855, 270}, 80, unit::kAmount),
+    row::Label(kPresentValueLabel, "现 值", {2520, 480, 495, 255}, kPresentValue),
+    row::Button(kFromFutureValue, "根据终值求利率", {120, 840, 1575, 375}, 84),
+    row::Button(kFromPresentValue, "根据现值求利率", {1800, 840, 1575, 375}, 85),
+    row::Result(kRate, {3720, 840, 1335, 270}, 87, "利率(%/期)", true),
+    row::Button(kReset, "重 置", {4440, 240, 1215, 375}, 88),
 };
 
 } // namespace
 
 UnequalSeriesRate::UnequalSeriesRate(QGroupBox* frame) : QWidget(frame) {
-    const GroupControls controls(this, "Pic2Frm3Pic2", {120, 480, 5775, 1215}, kControls);
-    periods_ = controls.combo("Pic2Frm3Pic2Combo1");
-    futureValue_ = controls.field("Pic2Frm3Pic2Tex1");
-    presentValue_ = controls.field("Pic2Frm3Pic2Tex2");
-    rate_ = controls.field("Pic2Frm3Pic2Tex3");
+    const GroupControls controls(this, kPanel, {120, 480, 5775, 1215}, kControls);
+    periods_ = controls.combo(kPeriods);
+    futureValue_ = controls.field(kFutureValue);
+    presentValue_ = controls.field(kPresentValue);
+    rate_ = controls.field(kRate);
     record_ = AddWorking(this, frame->title(), {rate_});
 
     periods_->setEditable(false);
@@ -46,13 +49,13 @@ UnequalSeriesRate::UnequalSeriesRate(QGroupBox* frame) : QWidget(frame) {
     // No item is chosen until the window's start-up picks the first.
     periods_->setCurrentIndex(-1);
     // A list would otherwise be announced by its current item alone.
-    periods_->setAccessibleName(controls.label("Pic2Frm3Pic2Lab1")->text());
+    periods_->setAccessibleName(controls.label(kPeriodsLabel)->text());
 
-    connect(controls.button("Pic2Frm3Pic2Com1"), &QPushButton::clicked, this,
+    connect(controls.button(kFromFutureValue), &QPushButton::clicked, this,
             [this] { compute(futureValue_, calc::UnequalSeriesRateFromFutureValue); });
-    connect(controls.button("Pic2Frm3Pic2Com2"), &QPushButton::clicked, this,
+    connect(controls.button(kFromPresentValue), &QPushButton::clicked, this,
             [this] { compute(presentValue_, calc::UnequalSeriesRateFromPresentValue); });
-    connect(controls.button("Pic2Frm3Pic2Com3"), &QPushButton::clicked, this, [this] { reset(); });
+    connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
 void UnequalSeriesRate::selectFirstPeriodCount() {

@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
-ModalAnswerer::ModalAnswerer(std::vector<std::optional<QString>> answers)
-    : answers_(std::move(answers)) {
+ModalAnswerer::ModalAnswerer(Answers answers, Look look)
+    : answers_(std::move(answers)), look_(std::move(look)) {
     clock_.start();
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
     timer_.start(1);
@@ -24,17 +25,33 @@ qint64 ModalAnswerer::computingMilliseconds(qint64 totalMs) const {
 }
 
 void ModalAnswerer::answerOpenBox() {
-    QWidget* modal = QApplication::activeModalWidget();
+    const QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen_.push_back({QStringLiteral("message"), box->text(), box->windowTitle(), QString(),
                          box->icon() != QMessageBox::NoIcon,
                          static_cast<int>(box->buttons().size())});
         if (!firstMessageMs_)
             firstMessageMs_ = clock_.elapsed();
-        box->button(QMessageBox::Ok)->click();
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen_.push_back({QStringLiteral("input"), input->labelText(), input->windowTitle(),
                          input->textValue(), false, 0});
+    }
+    // The look returns early when one of its assertions fails: the box is answered anyway.
+    if (look_)
+        look_(modal);
+    if (modal && modal->isVisible())
+        answer(modal);
+}
+
+void ModalAnswerer::answer(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         const std::optional<QString> answer =
             nextAnswer_ < answers_.size() ? answers_[nextAnswer_] : QStringLiteral("0");
         ++nextAnswer_;
@@ -45,5 +62,9 @@ void ModalAnswerer::answerOpenBox() {
         } else {
             input->reject();
         }
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
     }
 }

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
+
+// The answers to a press's amount prompts, in order; nullopt cancels a prompt.
+using Answers = std::vector<std::optional<QString>>;
 
 // What a modal box showed before it was answered.
 struct SeenBox {
@@ -19,10 +23,16 @@ struct SeenBox {
 };
 
 // While alive, answers every modal box that opens: a message box with OK, an input box
-// with the next of the given answers (nullopt cancels it; "0" when answers run out).
+// with the next of the given answers (nullopt cancels it; "0" when answers run out), and
+// any other box by rejecting it. A test that wants to look at a box gives `look`, which
+// sees each box first; whatever the look did, a failed assertion and an early return
+// included, the box is answered afterwards unless the look closed it itself, so that no
+// test waits on a box left open.
 class ModalAnswerer : public QObject {
   public:
-    explicit ModalAnswerer(std::vector<std::optional<QString>> answers = {});
+    using Look = std::function<void(QWidget* box)>;
+
+    explicit ModalAnswerer(Answers answers = {}, Look look = {});
 
     const std::vector<SeenBox>& seen() const { return seen_; }
 
@@ -33,12 +43,14 @@ class ModalAnswerer : public QObject {
 
   private:
     void answerOpenBox();
+    void answer(QWidget* modal);
 
     QElapsedTimer clock_;
     qint64 lastAnswerMs_ = 0;
     std::optional<qint64> firstMessageMs_;
     QTimer timer_;
-    std::vector<std::optional<QString>> answers_;
+    Answers answers_;
+    Look look_;
     std::size_t nextAnswer_ = 0;
     std::vector<SeenBox> seen_;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "names/MainWindow.h"
+
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
-// The tab bar of the window's tab strip `TabStrip1`, whether that control is the bar
+// The tab bar of the window's tab strip, whether that control is the bar
 // itself, a tab widget around it, or a container holding one; nullptr when there is none.
 inline QTabBar* TabBarOf(QWidget& window) {
-    auto* strip = window.findChild<QWidget*>(QStringLiteral("TabStrip1"));
+    auto* strip = window.findChild<QWidget*>(main_window::kTabStrip);
     if (!strip)
         return nullptr;
     if (auto* bar = qobject_cast<QTabBar*>(strip))
@@ -21,7 +23,7 @@ inline QTabBar* TabBarOf(QWidget& window) {
 // widget sits on its bar).
 inline bool IsTabStrip(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (w->objectName() == QStringLiteral("TabStrip1"))
+        if (w->objectName() == QLatin1String(main_window::kTabStrip))
             return true;
     return false;
 }

@@ -1,5 +1,6 @@
 #include "tests/support/WindowDriver.h"
 
+#include "names/MainWindow.h"
 #include "tests/support/TabStrip.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 
 WindowDriver::WindowDriver() : window_(std::make_unique<MainWindow>()) {
     window_->show();
@@ -81,7 +83,7 @@ void WindowDriver::chooseItem(const QString& list, int index) {
 
 QTabBar* WindowDriver::tabBar() {
     QTabBar* bar = TabBarOf(*window_);
-    EXPECT_NE(bar, nullptr) << "TabStrip1";
+    EXPECT_NE(bar, nullptr) << main_window::kTabStrip;
     return bar;
 }
 
@@ -94,11 +96,12 @@ void WindowDriver::chooseTab(int index) {
 }
 
 void WindowDriver::showPageOf(const QString& control) {
-    // The pages are named "Pic(0)" to "Pic(3)" after their tabs.
-    for (QWidget* w = find(control); w; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name.size() == 6 && name.startsWith(QStringLiteral("Pic(")))
-            return chooseTab(name.mid(4, 1).toInt());
+    QWidget* widget = find(control);
+    // The pages stand in the order of their tabs.
+    for (int tab = 0; tab < static_cast<int>(std::size(main_window::kPages)); ++tab) {
+        QWidget* page = find(main_window::kPages[tab]);
+        if (widget && page && page->isAncestorOf(widget))
+            return chooseTab(tab);
     }
     ADD_FAILURE() << "no page holds " << control.toStdString();
 }
@@ -126,7 +129,7 @@ QString WindowDriver::focused() const {
     QWidget* focus = window_->focusWidget();
     if (!focus)
         return QString();
-    return IsTabStrip(focus) ? QStringLiteral("TabStrip1") : focus->objectName();
+    return IsTabStrip(focus) ? QString(main_window::kTabStrip) : focus->objectName();
 }
 
 void WindowDriver::focusTabStrip() {
@@ -139,7 +142,7 @@ QStringList WindowDriver::tabRound() {
     QStringList visited;
     for (int i = 0; i < 100; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (focused() == QStringLiteral("TabStrip1"))
+        if (IsTabStrip(window_->focusWidget()))
             break;
         visited << focused();
     }

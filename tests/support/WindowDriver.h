@@ -14,9 +14,6 @@
 class QLineEdit;
 class QTabBar;
 
-// The answers to a press's amount prompts, in order; nullopt cancels a prompt.
-using Answers = std::vector<std::optional<QString>>;
-
 // Field names and the texts to put into them.
 using Texts = std::vector<std::pair<QString, QString>>;
 
@@ -26,7 +23,7 @@ struct Boxes {
     QStringList messages;
 };
 
-// The real window, shown offscreen, driven by the object names of its controls.
+// The real window, shown offscreen, driven by the object names of its controls (names/).
 class WindowDriver {
   public:
     WindowDriver();
@@ -57,7 +54,7 @@ class WindowDriver {
     // Picks the item at a 0-based index of a drop-down list.
     void chooseItem(const QString& list, int index);
 
-    // The bar of the tab strip `TabStrip1`.
+    // The bar of the tab strip.
     QTabBar* tabBar();
     // Chooses the tab at a 0-based index with the mouse.
     void chooseTab(int index);
@@ -69,8 +66,8 @@ class WindowDriver {
     // Clicks a button, answers its prompts and returns what its boxes said.
     Boxes press(const QString& button, Answers answers = {});
 
-    // The object name of the control that has the keyboard focus ("TabStrip1" for any
-    // part of the tab strip).
+    // The object name of the control that has the keyboard focus (main_window::kTabStrip for
+    // any part of the tab strip).
     QString focused() const;
     // Gives the tab strip the keyboard focus.
     void focusTabStrip();

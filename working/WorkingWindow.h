@@ -1,12 +1,13 @@
 #pragma once
 
+#include "working/WorkingRecord.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QChartView;
 class QPlainTextEdit;
-class WorkingRecord;
 
 inline const QString kWorkingTitlePrefix = QStringLiteral("计算过程 — ");
 inline const QString kNotComputedText = QStringLiteral("尚未计算");

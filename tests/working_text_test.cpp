@@ -4,7 +4,7 @@
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "common/NumberText.h"
-#include "common/WorkingText.h"
+#include "working/WorkingText.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

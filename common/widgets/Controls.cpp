@@ -1,4 +1,4 @@
-#include "common/Controls.h"
+#include "common/widgets/Controls.h"
 
 #include <QGroupBox>
 #include <QLabel>

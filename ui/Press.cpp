@@ -1,11 +1,11 @@
-#include "common/Press.h"
+#include "ui/Press.h"
 
 #include "common/FieldValue.h"
-#include "common/Messages.h"
 #include "common/NumberText.h"
-#include "common/ResultField.h"
-#include "common/ShowWorking.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/Dialogs.h"
+#include "common/widgets/ResultField.h"
+#include "working/ShowWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "common/WorkingRecord.h"
+#include "working/WorkingRecord.h"
 
 #include <utility>
 

@@ -34,7 +34,9 @@ struct ControlRow {
     const char* description = ""; // a field: what it holds and in which unit
 };
 
-// The rows of a table, one function per kind of control.
+// The rows of a table, one function per kind of control: row::Label, row::Field, …
+namespace row {
+
 constexpr ControlRow Label(const char* name, const char* caption, TwipsBox twips,
                            const char* buddy = "") {
     return {.name = name,
@@ -61,23 +63,22 @@ constexpr ControlRow Result(const char* name, TwipsBox twips, int tabIndex, cons
             .tabIndex = tabIndex,
             .centred = centred};
 }
+// A control the user presses, with its caption: a push button or an option button.
+constexpr ControlRow Pressed(ControlKind kind, const char* name, const char* caption,
+                             TwipsBox twips, int tabIndex) {
+    return {.name = name, .kind = kind, .caption = caption, .twips = twips, .tabIndex = tabIndex};
+}
 constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
-    return {.name = name,
-            .kind = ControlKind::Button,
-            .caption = caption,
-            .twips = twips,
-            .tabIndex = tabIndex};
+    return Pressed(ControlKind::Button, name, caption, twips, tabIndex);
 }
 constexpr ControlRow Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
-    return {.name = name,
-            .kind = ControlKind::Option,
-            .caption = caption,
-            .twips = twips,
-            .tabIndex = tabIndex};
+    return Pressed(ControlKind::Option, name, caption, twips, tabIndex);
 }
 constexpr ControlRow Combo(const char* name, TwipsBox twips, int tabIndex) {
     return {.name = name, .kind = ControlKind::Combo, .twips = twips, .tabIndex = tabIndex};
 }
+
+} // namespace row
 
 // The units fields are described by.
 namespace unit {
@@ -87,7 +88,9 @@ inline constexpr const char* kAmount = "单位：金额";
 } // namespace unit
 
 // The controls of one group, built from its table and found by name. The group's own
-// widget, a frame or a panel inside one, is named and placed first.
+// widget, a frame or a panel inside one, is named and placed first. A name that finds no
+// control of the kind asked for is a mistake in the program: it stops with a message that
+// names it, in every build.
 class GroupControls {
   public:
     GroupControls(QWidget* group, const char* name, TwipsBox twips,

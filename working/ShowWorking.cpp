@@ -1,7 +1,8 @@
-#include "common/ShowWorking.h"
+#include "working/ShowWorking.h"
 
-#include "common/WorkingRecord.h"
-#include "common/WorkingWindow.h"
+#include "names/WorkingWindow.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -14,7 +15,7 @@ QKeySequence ShowWorkingShortcut() {
 
 void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit*> resultFields) {
     auto* action = new QAction(kShowWorkingText, group);
-    action->setObjectName(QStringLiteral("ShowWorking"));
+    action->setObjectName(working_window::kShowAction);
     action->setShortcut(ShowWorkingShortcut());
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     group->addAction(action); // a shortcut works only on an action added to a widget

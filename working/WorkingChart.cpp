@@ -1,4 +1,4 @@
-#include "common/WorkingChart.h"
+#include "working/WorkingChart.h"
 
 #include <QApplication>
 #include <QChart>

@@ -1,7 +1,7 @@
-#include "common/ControlTable.h"
+#include "common/widgets/ControlTable.h"
 
-#include "common/Controls.h"
-#include "common/ResultField.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/ResultField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -66,7 +66,9 @@ GroupControls::GroupControls(QWidget* group, const char* name, TwipsBox twips,
 template <class Control> Control* GroupControls::find(const char* name) const {
     auto* control =
         group_->findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(control, "GroupControls", name);
+    if (!control)
+        qFatal("%s has no %s named %s", qPrintable(group_->objectName()),
+               Control::staticMetaObject.className(), name);
     return control;
 }
 

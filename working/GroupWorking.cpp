@@ -1,8 +1,8 @@
-#include "common/GroupWorking.h"
+#include "working/GroupWorking.h"
 
-#include "common/ResultField.h"
-#include "common/ShowWorking.h"
-#include "common/WorkingRecord.h"
+#include "common/widgets/ResultField.h"
+#include "working/ShowWorking.h"
+#include "working/WorkingRecord.h"
 
 #include <QLineEdit>
 

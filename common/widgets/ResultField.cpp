@@ -1,4 +1,4 @@
-#include "common/ResultField.h"
+#include "common/widgets/ResultField.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "common/WorkingText.h"
+#include "working/WorkingText.h"
 
 #include <QStringList>
 #include <charconv>

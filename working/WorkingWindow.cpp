@@ -1,9 +1,10 @@
-#include "common/WorkingWindow.h"
+#include "working/WorkingWindow.h"
 
-#include "common/Messages.h"
-#include "common/WorkingChart.h"
-#include "common/WorkingRecord.h"
-#include "common/WorkingText.h"
+#include "common/widgets/Dialogs.h"
+#include "names/WorkingWindow.h"
+#include "working/WorkingChart.h"
+#include "working/WorkingRecord.h"
+#include "working/WorkingText.h"
 
 #include <QApplication>
 #include <QChart>
@@ -42,7 +43,7 @@ WorkingWindow* WorkingWindow::Open(QWidget* group, WorkingRecord* record) {
 }
 
 WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
-    setObjectName(QStringLiteral("Working"));
+    setObjectName(working_window::kWindow);
     setWindowFlag(Qt::Window);
     // A second window beside the calculator: it neither takes the focus when shown nor
     // keeps the application running once the calculator is closed.
@@ -51,12 +52,12 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     connect(owner, &QObject::destroyed, this, [this] { delete this; });
 
     text_ = new QPlainTextEdit;
-    text_->setObjectName(QStringLiteral("WorkingText"));
+    text_->setObjectName(working_window::kText);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     chart_ = new QChartView;
-    chart_->setObjectName(QStringLiteral("WorkingChart"));
+    chart_->setObjectName(working_window::kChart);
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumSize(420, 320);
 
@@ -69,9 +70,9 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     splitter->setSizes({400, 540});
 
     auto* copy = new QPushButton(kCopyCaption);
-    copy->setObjectName(QStringLiteral("WorkingCopy"));
+    copy->setObjectName(working_window::kCopy);
     auto* save = new QPushButton(kSaveChartCaption);
-    save->setObjectName(QStringLiteral("WorkingSaveChart"));
+    save->setObjectName(working_window::kSaveChart);
     connect(copy, &QPushButton::clicked, this, &WorkingWindow::copyText);
     connect(save, &QPushButton::clicked, this, &WorkingWindow::saveChartWithDialog);
 
