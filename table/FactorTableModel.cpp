@@ -5,6 +5,8 @@
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 FactorTableModel::FactorTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -71,9 +73,18 @@ QString FactorTableModel::title() const {
 QStringList FactorTableModel::widestTexts() const {
     const int lastRow = rowCount() - 1;
     const int lastColumn = columnCount() - 1;
-    return {rateHeader(0),         rateHeader(lastColumn),
-            valueText(0, 0),       valueText(0, lastColumn),
-            valueText(lastRow, 0), valueText(lastRow, lastColumn)};
+    QStringList texts{rateHeader(0), rateHeader(lastColumn)};
+    double largest = 0;
+    for (const auto& [row, column] :
+         {std::pair{0, 0}, {0, lastColumn}, {lastRow, 0}, {lastRow, lastColumn}}) {
+        texts << valueText(row, column);
+        largest = std::max(largest, std::fabs(value(row, column)));
+    }
+    // Between the corners a value may come just below where exponent form begins, and be
+    // written out to its full fifteen digits.
+    if (!(largest < kLargestWrittenOut))
+        texts << FactorValueText(kLargestWrittenOut - 1, settings_.decimals);
+    return texts;
 }
 
 int FactorTableModel::rowCount(const QModelIndex& parent) const {

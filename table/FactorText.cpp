@@ -86,5 +86,5 @@ QString FactorValueText(double value, int decimals) {
         return QStringLiteral("—");
     if (std::isinf(value))
         return QStringLiteral("溢出");
-    return QString::number(value, std::fabs(value) < 1e15 ? 'f' : 'e', decimals);
+    return QString::number(value, std::fabs(value) < kLargestWrittenOut ? 'f' : 'e', decimals);
 }

@@ -17,7 +17,9 @@ QString RateLetter(calc::FactorKind kind);
 
 // A rate in hundredths of a percent, as short as it is: "5%", "2.5%", "0.01%".
 QString PercentText(int hundredths);
-// A factor rounded to decimals places; beyond 10^15 in exponent form, since a double holds
-// no more digits than that. A factor too large for a double reads "溢出", one with no value
-// "—".
+// From here on a factor is written in exponent form: a double holds no more digits.
+inline constexpr double kLargestWrittenOut = 1e15;
+
+// A factor rounded to decimals places, from kLargestWrittenOut on in exponent form. A factor
+// too large for a double reads "溢出", one with no value "—".
 QString FactorValueText(double value, int decimals);
