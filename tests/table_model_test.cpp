@@ -1,6 +1,7 @@
 #include "table/FactorTableModel.h"
 #include "table/FactorText.h"
 #include "table/TableAxis.h"
+#include "tests/support/PrintQString.h"
 
 #include <gtest/gtest.h>
 #include <string>
