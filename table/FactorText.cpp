@@ -7,46 +7,25 @@ using calc::FactorKind;
 
 namespace {
 
-bool IsContinuous(FactorKind kind) {
-    return kind == FactorKind::ContinuousFuture || kind == FactorKind::ContinuousPresent;
-}
+// Each table's name and, for the discrete factors, the letters between the parentheses of
+// "(P/A, i, n)"; in the order of FactorKind.
+struct KindTexts {
+    const char* title;
+    const char* letters;
+};
+constexpr KindTexts kKindTexts[] = {
+    {"复利终值系数表", "F/P"}, {"复利现值系数表", "P/F"},       {"年金终值系数表", "F/A"},
+    {"年金现值系数表", "P/A"}, {"连续复利终值系数表", nullptr}, {"连续复利现值系数表", nullptr},
+};
 
-// The letters between the parentheses of a discrete factor: "P/A".
-QString FactorLetters(FactorKind kind) {
-    switch (kind) {
-    case FactorKind::SingleSumFuture:
-        return QStringLiteral("F/P");
-    case FactorKind::SingleSumPresent:
-        return QStringLiteral("P/F");
-    case FactorKind::AnnuityFuture:
-        return QStringLiteral("F/A");
-    case FactorKind::AnnuityPresent:
-        return QStringLiteral("P/A");
-    case FactorKind::ContinuousFuture:
-    case FactorKind::ContinuousPresent:
-        break;
-    }
-    return {};
+const KindTexts& TextsOf(FactorKind kind) {
+    return kKindTexts[static_cast<int>(kind)];
 }
 
 } // namespace
 
 QString FactorTitle(FactorKind kind) {
-    switch (kind) {
-    case FactorKind::SingleSumFuture:
-        return QStringLiteral("复利终值系数表");
-    case FactorKind::SingleSumPresent:
-        return QStringLiteral("复利现值系数表");
-    case FactorKind::AnnuityFuture:
-        return QStringLiteral("年金终值系数表");
-    case FactorKind::AnnuityPresent:
-        return QStringLiteral("年金现值系数表");
-    case FactorKind::ContinuousFuture:
-        return QStringLiteral("连续复利终值系数表");
-    case FactorKind::ContinuousPresent:
-        return QStringLiteral("连续复利现值系数表");
-    }
-    return {};
+    return QString::fromUtf8(TextsOf(kind).title);
 }
 
 QString FactorNotation(FactorKind kind) {
@@ -62,11 +41,11 @@ QString CellNotation(FactorKind kind, const QString& rate, const QString& period
         return QStringLiteral("e^(%1 × %2)").arg(rate, periods);
     if (kind == FactorKind::ContinuousPresent)
         return QStringLiteral("e^(−%1 × %2)").arg(rate, periods);
-    return QStringLiteral("(%1, %2, %3)").arg(FactorLetters(kind), rate, periods);
+    return QStringLiteral("(%1, %2, %3)").arg(QLatin1String(TextsOf(kind).letters), rate, periods);
 }
 
 QString RateLetter(FactorKind kind) {
-    return IsContinuous(kind) ? QStringLiteral("r") : QStringLiteral("i");
+    return TextsOf(kind).letters ? QStringLiteral("i") : QStringLiteral("r");
 }
 
 QString PercentText(int hundredths) {

@@ -223,15 +223,19 @@ TEST(FactorTableWindow, CopiesTheSelectionAsTextAndHtml) {
     }
 }
 
+// The bytes of a file; none where it cannot be read.
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TEST(FactorTableWindow, ExportsCsvWithBomAndHeaders) {
     Fixture f;
     f.table->applySettings({FactorKind::AnnuityPresent, {100, 100, 3000}, {1, 1, 50}, 4});
     QTemporaryDir dir;
     const QString path = dir.filePath("年金现值系数表.csv");
     ASSERT_TRUE(f.table->exportCsv(path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = FileBytes(path);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF\"(P/A, i, n)\",i = 1%,i = 2%,"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 51);
@@ -268,9 +272,7 @@ TEST(FactorTableWindow, ExportsPdfPagesLikeAPrintedAppendix) {
         f.table->applySettings(row.settings);
         const QString path = dir.filePath("table.pdf");
         ASSERT_TRUE(f.table->exportPdf(path));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray pdf = file.readAll();
+        const QByteArray pdf = FileBytes(path);
         EXPECT_TRUE(pdf.startsWith("%PDF"));
         EXPECT_EQ(PdfPages(pdf), row.pages);
     }
@@ -350,11 +352,9 @@ TEST(FactorTableWindow, ExportButtonsAskForAFile) {
         SaveDialogAnswerer answerer(row.answer);
         f.find<QPushButton>(row.button)->click();
         EXPECT_EQ(answerer.messages(), row.messages);
-        if (row.written.isEmpty())
-            continue;
-        QFile file(row.written);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(file.readAll().startsWith(row.start));
+        if (!row.written.isEmpty()) {
+            EXPECT_TRUE(FileBytes(row.written).startsWith(row.start));
+        }
     }
 }
 
