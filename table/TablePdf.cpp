@@ -66,9 +66,12 @@ class PageWriter {
     PageWriter(QPainter& painter, const FactorTableModel& model, const QFont& face,
                const PageGeometry& geometry)
         : painter_(painter), model_(model), geometry_(geometry),
-          cellFont_(CellFont(face, geometry, model, painter.device())), titleFont_(face) {
+          cellFont_(CellFont(face, geometry, model, painter.device())), titleFont_(face),
+          footerFont_(face) {
         titleFont_.setPixelSize(static_cast<int>(geometry.rowHeight * 1.1));
         titleFont_.setBold(true);
+        // The footer keeps a readable size however small wide values make the cells'.
+        footerFont_.setPixelSize(static_cast<int>(geometry.rowHeight * 0.55));
         pen_ = QPen(Qt::black, geometry.rowHeight / 40);
     }
 
@@ -98,6 +101,7 @@ class PageWriter {
                                   model_.valueText(firstRow + r, firstColumn + c));
             }
         }
+        painter_.setFont(footerFont_);
         painter_.drawText(geometry_.footer(), Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("按公式以双精度计算，四舍五入到 %1 位小数")
                               .arg(model_.settings().decimals));
@@ -116,6 +120,7 @@ class PageWriter {
     const PageGeometry& geometry_;
     QFont cellFont_;
     QFont titleFont_;
+    QFont footerFont_;
     QPen pen_;
 };
 
