@@ -72,7 +72,7 @@ FactorTableWindow::FactorTableWindow(QWidget* owner)
 
     kind_ = new QComboBox;
     kind_->setObjectName(QStringLiteral("FactorTableKind"));
-    kind_->setAccessibleName(QStringLiteral("系数表"));
+    kind_->setAccessibleName(QStringLiteral("选择系数表"));
     for (calc::FactorKind kind : calc::kFactorKinds)
         kind_->addItem(FactorTitle(kind) + QLatin1Char(' ') + FactorNotation(kind),
                        static_cast<int>(kind));
@@ -92,7 +92,6 @@ FactorTableWindow::FactorTableWindow(QWidget* owner)
     view_ = new QTableView;
     view_->setObjectName(QStringLiteral("FactorTableView"));
     view_->setModel(model_);
-    view_->setAccessibleName(QStringLiteral("系数表"));
     // Tab leaves the table for the buttons; the arrow keys move between its cells.
     view_->setTabKeyNavigation(false);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -206,6 +205,8 @@ void FactorTableWindow::fieldsChanged() {
 
 void FactorTableWindow::settingsShown() {
     caption_->setText(model_->caption());
+    // A screen reader names the table by what it shows.
+    view_->setAccessibleName(model_->title());
     // One width for every column, from the texts that are widest in this table.
     const QFontMetrics metrics(view_->font());
     int widest = 0;

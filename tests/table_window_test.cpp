@@ -383,12 +383,13 @@ TEST(FactorTableWindow, TabVisitsChoiceRangesTableAndButtons) {
                            "FactorTableExportCsv", "FactorTableExportPdf"}));
 }
 
-// What a screen reader is given for a cell.
+// What a screen reader is given for the table and a cell.
 TEST(FactorTableWindow, CellsReadOutTheirFactor) {
     Fixture f;
     ASSERT_TRUE(f.table->showCell(FactorKind::AnnuityPresent, 5, 10));
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(f.table->view());
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(QAccessible::Name), "年金现值系数表 (P/A, i, n)");
     QAccessibleTableInterface* table = view->tableInterface();
     ASSERT_NE(table, nullptr);
     const QModelIndex current = f.table->view()->currentIndex();
