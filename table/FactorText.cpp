@@ -1,0 +1,69 @@
+#include "table/FactorText.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using calc::FactorKind;
+
+namespace {
+
+// Each table's name and, for the discrete factors, the letters between the parentheses of
+// "(P/A, i, n)"; in the order of FactorKind.
+struct KindTexts {
+    const char* title;
+    const char* letters;
+};
+constexpr KindTexts kKindTexts[] = {
+    {"复利终值系数表", "F/P"}, {"复利现值系数表", "P/F"},       {"年金终值系数表", "F/A"},
+    {"年金现值系数表", "P/A"}, {"连续复利终值系数表", nullptr}, {"连续复利现值系数表", nullptr},
+};
+
+const KindTexts& TextsOf(FactorKind kind) {
+    return kKindTexts[static_cast<int>(kind)];
+}
+
+} // namespace
+
+QString FactorTitle(FactorKind kind) {
+    return QString::fromUtf8(TextsOf(kind).title);
+}
+
+QString FactorNotation(FactorKind kind) {
+    if (kind == FactorKind::ContinuousFuture)
+        return QStringLiteral("e^(rn)");
+    if (kind == FactorKind::ContinuousPresent)
+        return QStringLiteral("e^(−rn)");
+    return CellNotation(kind, QStringLiteral("i"), QStringLiteral("n"));
+}
+
+QString CellNotation(FactorKind kind, const QString& rate, const QString& periods) {
+    if (kind == FactorKind::ContinuousFuture)
+        return QStringLiteral("e^(%1 × %2)").arg(rate, periods);
+    if (kind == FactorKind::ContinuousPresent)
+        return QStringLiteral("e^(−%1 × %2)").arg(rate, periods);
+    return QStringLiteral("(%1, %2, %3)").arg(QLatin1String(TextsOf(kind).letters), rate, periods);
+}
+
+QString RateLetter(FactorKind kind) {
+    return TextsOf(kind).letters ? QStringLiteral("i") : QStringLiteral("r");
+}
+
+QString PercentText(int hundredths) {
+    const int whole = std::abs(hundredths) / 100;
+    const int fraction = std::abs(hundredths) % 100;
+    QString text = hundredths < 0 ? QStringLiteral("-") : QString();
+    text += QString::number(whole);
+    if (fraction % 10 != 0)
+        text += QStringLiteral(".%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    else if (fraction != 0)
+        text += QStringLiteral(".%1").arg(fraction / 10);
+    return text + QLatin1Char('%');
+}
+
+QString FactorValueText(double value, int decimals) {
+    if (std::isnan(value))
+        return QStringLiteral("—");
+    if (std::isinf(value))
+        return QStringLiteral("溢出");
+    return QString::number(value, std::fabs(value) < kLargestWrittenOut ? 'f' : 'e', decimals);
+}

@@ -1,0 +1,36 @@
+#include "table/TableCsv.h"
+
+#include "table/FactorTableModel.h"
+
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+
+// A field quoted where it holds a separator or a quote, as "(P/A, i, n)" does.
+QByteArray CsvField(const QString& text) {
+    QByteArray field = text.toUtf8();
+    if (field.contains(',') || field.contains('"') || field.contains('\n'))
+        field = '"' + field.replace("\"", "\"\"") + '"';
+    return field;
+}
+
+} // namespace
+
+bool WriteTableCsv(const FactorTableModel& model, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray line = "\xEF\xBB\xBF" + CsvField(model.caption());
+    for (int column = 0; column < model.columnCount(); ++column)
+        line += ',' + CsvField(model.rateHeader(column));
+    file.write(line + "\r\n");
+    // A line at a time: a table of a million cells never stands whole in memory.
+    for (int row = 0; row < model.rowCount(); ++row) {
+        line = CsvField(model.periodHeader(row));
+        for (int column = 0; column < model.columnCount(); ++column)
+            line += ',' + CsvField(model.valueText(row, column));
+        file.write(line + "\r\n");
+    }
+    return file.commit();
+}

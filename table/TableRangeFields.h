@@ -1,0 +1,48 @@
+#pragma once
+
+#include "table/FactorTableModel.h"
+
+#include <QWidget>
+
+class QDoubleSpinBox;
+class QSpinBox;
+
+// The fields that set a factor table's ranges and decimals: first rate, rate step and last
+// rate in percent, first and last period, and decimals. The last rate and period cannot go
+// below the first, and the rates never make more than kMaxRates columns.
+class TableRangeFields : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kMaxRates = 1000;
+    static constexpr int kMaxPeriods = 1000;
+    // Rates in hundredths of a percent: from −99.99 % (a factor needs 1 + i above 0) to
+    // 1000 %, in steps from 0.01 % to the whole range.
+    static constexpr int kLowestRate = -9999;
+    static constexpr int kHighestRate = 100000;
+    static constexpr int kLargestStep = kHighestRate - kLowestRate;
+
+    explicit TableRangeFields(QWidget* parent = nullptr);
+
+    // Shows the ranges and decimals of settings, without signalling a change.
+    void display(const FactorTableSettings& settings);
+    // Writes the fields' ranges and decimals into settings.
+    void readInto(FactorTableSettings& settings) const;
+    // The fields in the order the Tab key visits them.
+    QList<QWidget*> fields() const;
+
+  signals:
+    // The user changed a field.
+    void changed();
+
+  private:
+    void edited();
+    void bindLastFields();
+
+    QDoubleSpinBox* firstRate_;
+    QDoubleSpinBox* rateStep_;
+    QDoubleSpinBox* lastRate_;
+    QSpinBox* firstPeriod_;
+    QSpinBox* lastPeriod_;
+    QSpinBox* decimals_;
+};
