@@ -28,8 +28,9 @@ inline std::string Digits(const calc::Outcome& outcome) {
 }
 
 // The number a printed solution stands for: "−99.8999098376", "1.23456789012E+09".
-inline double PrintedNumber(std::string text) {
-    if (const auto minus = text.find("−"); minus != std::string::npos)
-        text.replace(minus, std::string("−").size(), "-");
-    return std::stod(text);
+inline double PrintedNumber(const std::string& text) {
+    const std::string minus = "−";
+    const bool negative = text.rfind(minus, 0) == 0;
+    const double magnitude = std::stod(negative ? text.substr(minus.size()) : text);
+    return negative ? -magnitude : magnitude;
 }
