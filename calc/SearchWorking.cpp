@@ -58,10 +58,11 @@ std::string SearchWhy(const SearchSetting& setting, const SearchEnd& end, const 
     return "插值结果 " + ComputedText(interpolation->result) + " " + ReasonWhy(outcome.reason());
 }
 
-// A distance in steps, to three digits: "11.6".
+// A distance in steps, to three digits below a hundred and in whole steps above:
+// "11.6", "99990000".
 std::string StepsText(double steps) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", steps);
+    char text[48];
+    std::snprintf(text, sizeof text, steps < 100 ? "%.3g" : "%.0f", steps);
     return text;
 }
 

@@ -1,5 +1,7 @@
 // Arbitrary held inputs to every computation: each answers a finite value that single
-// precision holds to its 7 digits (or 0), or a reason, and never crashes or hangs.
+// precision holds to its 7 digits (or 0), or a reason, and never crashes or hangs. The
+// searches also run with their working now and then, from numbers as typed: the exact
+// solutions are either some, in increasing order, or none with the reason why.
 #include "calc/AnnuityFactors.h"
 #include "calc/ContinuousFactors.h"
 #include "calc/RateConversion.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,6 +40,22 @@ class Inputs {
         return std::isfinite(value) ? value : 1.0;
     }
 
+    // A number as a user types it: up to twelve digits and a power of ten from −50 to 50,
+    // held as single precision holds it.
+    calc::Typed<float> typed() {
+        const int digits = 1 + byte() % 12;
+        std::string text;
+        for (int i = 0; i < digits; ++i)
+            text += static_cast<char>('0' + byte() % 10);
+        const long long exponent = static_cast<long long>(byte() % 101) - 50;
+        const bool negative = byte() % 4 == 0;
+        const calc::Decimal decimal = calc::Decimal::Make(negative, text, exponent);
+        const std::string scientific =
+            (negative ? "-" : "") + text + "e" + std::to_string(exponent);
+        const float held = std::strtof(scientific.c_str(), nullptr);
+        return {std::isfinite(held) ? held : 0.0f, decimal};
+    }
+
     std::int16_t count() {
         std::int16_t value = 0;
         read(&value, sizeof value);
@@ -55,6 +74,22 @@ class Inputs {
     std::size_t used_ = 0;
 };
 
+// The exact solutions of a working: some, in increasing order and each with its digits, or
+// none and the reason.
+void checkWorking(const calc::Working& working) {
+    if (!working.exact)
+        std::abort();
+    const calc::ExactSolution& exact = *working.exact;
+    if (exact.solutions.empty() == exact.why.empty())
+        std::abort();
+    for (std::size_t i = 0; i < exact.solutions.size(); ++i) {
+        if (exact.solutions[i].digits.empty() || exact.solutions[i].multiplicity < 1)
+            std::abort();
+        if (i > 0 && !(exact.solutions[i - 1].value <= exact.solutions[i].value))
+            std::abort();
+    }
+}
+
 void check(const calc::Outcome& outcome) {
     if (!outcome.ok())
         return;
@@ -71,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace calc;
     Inputs in(data, size);
     const auto interest = in.byte() % 2 ? Interest::Simple : Interest::Compound;
-    switch (in.byte() % 20) {
+    switch (in.byte() % 23) {
     case 0:
         check(SingleSumFutureFactor(interest, in.held(), in.held()));
         break;
@@ -134,6 +169,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const float target = in.held();
         check(in.byte() % 2 ? UnequalSeriesRateFromPresentValue(amounts, target)
                             : UnequalSeriesRateFromFutureValue(amounts, target));
+        break;
+    }
+    case 20: {
+        Working working;
+        const std::int16_t periods = static_cast<std::int16_t>(in.count() % 400);
+        check(in.byte() % 2
+                  ? EqualSeriesRateFromPresentValue(periods, in.typed(), in.typed(), &working)
+                  : EqualSeriesRateFromFutureValue(periods, in.typed(), in.typed(), &working));
+        checkWorking(working);
+        break;
+    }
+    case 21: {
+        Working working;
+        std::vector<Typed<float>> amounts;
+        for (int i = 1 + in.byte() % 20; i > 0; --i)
+            amounts.push_back(in.typed());
+        const Typed<float> target = in.typed();
+        check(in.byte() % 2 ? UnequalSeriesRateFromPresentValue(amounts, target, &working)
+                            : UnequalSeriesRateFromFutureValue(amounts, target, &working));
+        checkWorking(working);
+        break;
+    }
+    case 22: {
+        Working working;
+        const auto typedField = [&in] {
+            const Typed<float> t = in.typed();
+            return Typed<double>(t.value, t.typed);
+        };
+        check(in.byte() % 2
+                  ? SeriesPeriodsFromFutureValue(typedField(), typedField(), typedField(), &working)
+                  : SeriesPeriodsFromPresentValue(typedField(), typedField(), typedField(),
+                                                  &working));
+        checkWorking(working);
         break;
     }
     }

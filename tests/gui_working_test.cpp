@@ -213,12 +213,13 @@ QStringList LastStepOfTable(const QString& text) {
 
 // The number on the line "精确解：i = 0.686… %/期…".
 std::optional<double> ParseExact(const QString& line) {
-    static const QRegularExpression number(QStringLiteral("^精确解：\\S+ = ([-+0-9.eE]+)"));
+    static const QRegularExpression number(QStringLiteral("^精确解：\\S+ = ([-−+0-9.eE]+)"));
     const QRegularExpressionMatch match = number.match(line);
     if (!match.hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
+    const double value =
+        match.captured(1).replace(QStringLiteral("−"), QStringLiteral("-")).toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
@@ -434,5 +435,106 @@ TEST(WorkingOfUncomputedPress, NamesTheValueOutOfRangeAndTheFailedSignCheck) {
     ASSERT_EQ(retry.size(), 1);
     EXPECT_TRUE(retry[0].contains(kRetryText)) << retry[0].toStdString();
 }
+
+// ---- the exact solutions of the question as the user typed it ----
+
+struct ExactRow {
+    PressRow press;
+    QStringList exactLines; // how each "精确解" line begins, in order
+    QString also;           // a fragment of another line of the working, or empty
+};
+
+void PrintTo(const ExactRow& row, std::ostream* out) {
+    *out << row.press.name;
+}
+
+std::vector<ExactRow> ExactRows() {
+    using calc::Reason;
+    const char* equal = series_rate::kEqual;
+    const char* unequal = series_rate::kUnequal;
+    namespace eq = equal_series_rate;
+    namespace un = unequal_series_rate;
+    namespace sp = series_periods;
+    return {
+        {{"UnequalAmountsWithTwoRates",
+          unequal,
+          {{un::kPresentValue, "100"}},
+          un::kFromPresentValue,
+          un::kRate,
+          " 10",
+          std::nullopt,
+          1,
+          {"224", "-125.4"}},
+         {QStringLiteral("精确解：i = 10 %/期"), QStringLiteral("精确解：i = 14 %/期")},
+         QStringLiteral("共 2 个实数解")},
+        {{"DigitsSingleCannotHold",
+          equal,
+          {{eq::kAmount, "100"}, {eq::kPeriods, "12"}, {eq::kPresentValue, "1199.99"}},
+          eq::kFromPresentValue,
+          eq::kRate,
+          QString(),
+          std::nullopt},
+         {QStringLiteral("精确解：i = 0.000128205895250 %/期")},
+         QStringLiteral("100 × (P/A, i, 12) = 1199.99")},
+        {{"BeyondTheCounter",
+          equal,
+          {{eq::kAmount, "600"}, {eq::kPeriods, "32767"}, {eq::kPresentValue, "60000"}},
+          eq::kFromPresentValue,
+          eq::kRate,
+          QString(),
+          Reason::InputOutOfRange},
+         {QStringLiteral("精确解：i = 1.00000000000 %/期")},
+         QString()},
+        {{"NoPaymentsAtAll",
+          equal,
+          {{eq::kAmount, "-100"}, {eq::kPeriods, "-3"}, {eq::kPresentValue, "50"}},
+          eq::kFromPresentValue,
+          eq::kRate,
+          QString(),
+          Reason::NoResultInRange},
+         {QStringLiteral("精确解：无实数解")},
+         QStringLiteral("空和")},
+        {{"PeriodsWhereTheSumsStall",
+          nullptr,
+          {{sp::kRate, "0.5"}, {sp::kAmount, "1000"}, {sp::kPresentValue, "199996"}},
+          sp::kFromPresentValue,
+          sp::kPeriods,
+          QString(),
+          std::nullopt},
+         {QStringLiteral("精确解：n = 2169.36104902 期")},
+         QStringLiteral("步处")},
+    };
+}
+
+class ExactLines : public ::testing::TestWithParam<ExactRow> {};
+
+// Every real solution on a line of its own that begins "精确解", with "i = " or "n = "
+// first, in increasing order; a press that ends in a message still has them.
+TEST_P(ExactLines, SolveTheQuestionAsTyped) {
+    const ExactRow& row = GetParam();
+    WindowDriver ui;
+    const Boxes boxes = MakePress(ui, row.press);
+    EXPECT_EQ(boxes.messages.size(), row.press.reason ? 1 : 0);
+    QWidget* working = ShowWorking(ui.field(QString::fromLatin1(row.press.resultField)));
+    ASSERT_NE(working, nullptr);
+    const QString text = WorkingTextOf(working);
+    SCOPED_TRACE(text.toStdString());
+    const QStringList lines = LinesStartingWith(text, QStringLiteral("精确解"));
+    ASSERT_EQ(lines.size(), row.exactLines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i] == row.exactLines[i] ||
+                    lines[i].startsWith(row.exactLines[i] + QStringLiteral("，")) ||
+                    lines[i].startsWith(row.exactLines[i] + QStringLiteral("（")))
+            << lines[i].toStdString();
+    }
+    if (!row.also.isEmpty()) {
+        EXPECT_FALSE(LinesContaining(text, row.also).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedPresses, ExactLines, ::testing::ValuesIn(ExactRows()),
+                         [](const ::testing::TestParamInfo<ExactRow>& info) {
+                             return std::string(info.param.press.name);
+                         });
 
 } // namespace
