@@ -85,7 +85,9 @@ ExactSolution ExactSeriesPeriods(SeriesTarget target, const Decimal& ratePercent
                     " 不是正数，而 (1 + i) 的任何次幂都是正数：方程没有实数解。";
         return exact;
     }
-    exact.notes.push_back("左边随 n 严格单调：方程恰有一个实数解，即公式解。");
+    exact.notes.push_back(
+        std::string("左边随 n 严格单调：方程恰有一个实数解，即公式解 ") +
+        (future ? "n = ln(1 + FV·i/A) / ln(1 + i)。" : "n = −ln(1 − PV·i/A) / ln(1 + i)。"));
     const Real n = (future ? 1 : -1) * LogOnePlus(argument - 1) / LogOnePlus(rate);
     // Both logarithms carry about 98 correct digits: the interval is far wider than their
     // rounding and far narrower than the twelfth digit.

@@ -41,10 +41,10 @@ std::string SearchWhy(const SearchSetting& setting, const SearchEnd& end, const 
                       const std::optional<Interpolation>& interpolation) {
     switch (end.kind) {
     case SearchEnd::Kind::Exhausted:
-        return "从 " + StepText(setting, setting.firstStep) + " 逐步试到 " +
-               StepText(setting, kLastStep) + "，没有一步的值" + MeetsText(setting.test) + "目标 " +
-               HeldText(setting.target) + "；最后一步 " + StepText(setting, kLastStep) +
-               " 的值为 " + HeldText(end.atStep) + "。";
+        return "从 " + StepText(setting, setting.scan.firstStep) + " 逐步试到 " +
+               StepText(setting, kLastStep) + "，没有一步的值" + MeetsText(setting.scan.test) +
+               "目标 " + HeldText(setting.scan.target) + "；最后一步 " +
+               StepText(setting, kLastStep) + " 的值为 " + HeldText(end.atStep) + "。";
     case SearchEnd::Kind::NotFinite:
         return "在 " + StepText(setting, end.step) + " 处，单精度的累加和为 " +
                HeldText(end.atStep) + "，超出单精度能表示的范围（约 3.4E+38），搜索无法继续。";
@@ -122,9 +122,7 @@ void NoteWhereTheSolutionLies(Working& working, const SearchSetting& setting, co
                            setting.stepUnit + " 在搜索的两步（" + ComputedText(x1) + " 与 " +
                            ComputedText(x2) + "）之" + (below ? "下" : "上") + " " +
                            StepsText(away) + " 步处：";
-        const bool straddles = std::fmin(end.beforeStep, end.atStep) <= setting.target &&
-                               setting.target <= std::fmax(end.beforeStep, end.atStep);
-        if (end.step == setting.firstStep && !straddles)
+        if (working.interpolation && working.interpolation->extrapolated)
             note += "搜索在第一步就达到目标，读数是这两步连线的外推。";
         else
             note += SumAgainstTrue(setting, below ? x1 : x2, below ? end.beforeStep : end.atStep);
@@ -133,7 +131,7 @@ void NoteWhereTheSolutionLies(Working& working, const SearchSetting& setting, co
             notes.push_back(stalled);
         return;
     }
-    const RealSolution& s = NearestSolution(exact, setting.firstStep, kLastStep);
+    const RealSolution& s = NearestSolution(exact, setting.scan.firstStep, kLastStep);
     std::string note = "精确解 " + setting.stepName + " = " + s.digits + " " + setting.stepUnit;
     if (end.kind == SearchEnd::Kind::NotFinite) {
         note += "；搜索在 " + StepText(setting, end.step) + " 处因累加和超出单精度范围而停止" +
@@ -142,12 +140,12 @@ void NoteWhereTheSolutionLies(Working& working, const SearchSetting& setting, co
     } else if (s.value > kLastStep) {
         note += " 在搜索的最后一步（" + ComputedText(kLastStep) + "）之上 " +
                 StepsText(s.value - kLastStep) + " 步处，搜索范围内没有一步达到目标。";
-    } else if (s.value < setting.firstStep - 1.0) {
-        note += " 在搜索的第一步（" + ComputedText(setting.firstStep) + "）之下 " +
-                StepsText(setting.firstStep - s.value) + " 步处。";
+    } else if (s.value < setting.scan.firstStep - 1.0) {
+        note += " 在搜索的第一步（" + ComputedText(setting.scan.firstStep) + "）之下 " +
+                StepsText(setting.scan.firstStep - s.value) + " 步处。";
     } else {
         const auto step = static_cast<std::int16_t>(
-            std::clamp<double>(std::round(s.value), setting.firstStep, kLastStep));
+            std::clamp<double>(std::round(s.value), setting.scan.firstStep, kLastStep));
         note += " 在搜索范围之内，但单精度的累加没有达到目标：" +
                 SumAgainstTrue(setting, step, sumAt(step));
     }
@@ -160,7 +158,7 @@ void RecordChart(Working& working, const SearchSetting& setting) {
     WorkingChart& chart = working.chart;
     chart.xLabel = setting.stepName + " (" + setting.stepUnit + ")";
     chart.yLabel = setting.sumName;
-    chart.target = setting.target;
+    chart.target = setting.scan.target;
     double from = std::numeric_limits<double>::infinity(), to = -from;
     const auto include = [&](double x) {
         if (std::isfinite(x)) {
@@ -178,7 +176,7 @@ void RecordChart(Working& working, const SearchSetting& setting) {
                        {working.interpolation->at.step, working.interpolation->at.sum}};
     }
     if (working.result) {
-        chart.reading = ChartPoint{*working.result, setting.target};
+        chart.reading = ChartPoint{*working.result, setting.scan.target};
         include(*working.result);
     }
     if (working.exact)
@@ -195,15 +193,19 @@ void RecordChart(Working& working, const SearchSetting& setting) {
 } // namespace
 
 void RecordSearch(Working& working, const SearchSetting& setting, const SearchEnd& end,
-                  const Outcome& outcome, std::vector<SearchStep> steps,
-                  const std::function<float(std::int16_t)>& sumAt) {
+                  const std::optional<double>& reading, const Outcome& outcome,
+                  std::vector<SearchStep> steps, const std::function<float(std::int16_t)>& sumAt) {
     working.steps = std::move(steps);
-    if (end.kind == SearchEnd::Kind::Met && end.atStep != end.beforeStep)
-        working.interpolation =
-            Interpolation{{end.step - 1.0, end.beforeStep},
-                          {static_cast<double>(end.step), end.atStep},
-                          setting.target,
-                          StepReading(end.step, setting.target, end.atStep, end.beforeStep)};
+    if (reading) {
+        const float target = setting.scan.target;
+        const bool straddles = std::fmin(end.beforeStep, end.atStep) <= target &&
+                               target <= std::fmax(end.beforeStep, end.atStep);
+        working.interpolation = Interpolation{{end.step - 1.0, end.beforeStep},
+                                              {static_cast<double>(end.step), end.atStep},
+                                              target,
+                                              *reading,
+                                              !straddles};
+    }
     working.resultName = setting.stepName;
     working.resultUnit = setting.stepUnit;
     if (outcome.ok())

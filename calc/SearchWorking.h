@@ -14,9 +14,7 @@ namespace calc {
 // What the working of a step search writes down beyond the scan itself: what the steps
 // and sums stand for, and the same equation in double precision for the chart.
 struct SearchSetting {
-    std::int16_t firstStep = 1;
-    float target = 0.0f;
-    StopTest test = StopTest::AtLeast;
+    Scan scan;
 
     std::string stepName; // "利率 i"
     std::string stepUnit; // "%/期"
@@ -47,8 +45,8 @@ class StepLog {
 // search's bracket and why. sumAt(k) gives the search's own single-precision value of step
 // k, for a note that needs a step the scan did not keep.
 void RecordSearch(Working& working, const SearchSetting& setting, const SearchEnd& end,
-                  const Outcome& outcome, std::vector<SearchStep> steps,
-                  const std::function<float(std::int16_t)>& sumAt);
+                  const std::optional<double>& reading, const Outcome& outcome,
+                  std::vector<SearchStep> steps, const std::function<float(std::int16_t)>& sumAt);
 
 // How many steps past the one that met the target the working shows.
 inline constexpr int kStepsShownAfter = 3;
@@ -59,12 +57,14 @@ template <class ValueFunction>
 Outcome RecordedStepSearch(const SearchSetting& setting, ValueFunction&& valueAt,
                            Working& working) {
     StepLog log;
-    const SearchEnd end = ScanSteps(setting.firstStep, setting.target, setting.test, valueAt, log);
-    const Outcome outcome = OutcomeOf(end, setting.target);
+    const Scan& scan = setting.scan;
+    const SearchEnd end = ScanSteps(scan.firstStep, scan.target, scan.test, valueAt, log);
+    const std::optional<double> reading = ReadingOf(end, scan.target);
+    const Outcome outcome = OutcomeOf(end, reading);
     if (end.kind == SearchEnd::Kind::Met)
         for (int k = end.step + 1; k <= end.step + kStepsShownAfter && k <= kLastStep; ++k)
             log(static_cast<std::int16_t>(k), valueAt(static_cast<std::int16_t>(k)));
-    RecordSearch(working, setting, end, outcome, log.steps(),
+    RecordSearch(working, setting, end, reading, outcome, log.steps(),
                  [&](std::int16_t k) { return static_cast<float>(valueAt(k)); });
     return outcome;
 }

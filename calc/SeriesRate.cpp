@@ -98,10 +98,13 @@ Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
         return present ? EqualSeriesPresentValueAt(k, periods, amount)
                        : EqualSeriesFutureValueAt(k, periods, amount);
     };
+    // From the present value the steps start at 1 and fall to the target; from the future
+    // value they start at 0 and rise to it.
+    const Scan scan{static_cast<std::int16_t>(present ? 1 : 0), value,
+                    present ? StopTest::AtMost : StopTest::AtLeast};
     if (!working)
-        return StepSearch(present ? 1 : 0, value, present ? StopTest::AtMost : StopTest::AtLeast,
-                          valueAt);
-    return RecordedStepSearch(EqualSeriesRateSetting(seriesTarget, periods, amount, value), valueAt,
+        return StepSearch(scan, valueAt);
+    return RecordedStepSearch(EqualSeriesRateSetting(scan, seriesTarget, periods, amount), valueAt,
                               *working);
 }
 
@@ -126,9 +129,10 @@ Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<Typed<flo
         return present ? UnequalSeriesPresentValueAt(k, amounts)
                        : UnequalSeriesFutureValueAt(k, amounts);
     };
+    const Scan scan{1, value, present ? StopTest::AtMost : StopTest::AtLeast};
     if (!working)
-        return StepSearch(1, value, present ? StopTest::AtMost : StopTest::AtLeast, valueAt);
-    return RecordedStepSearch(UnequalSeriesRateSetting(seriesTarget, amounts, value), valueAt,
+        return StepSearch(scan, valueAt);
+    return RecordedStepSearch(UnequalSeriesRateSetting(scan, seriesTarget, amounts), valueAt,
                               *working);
 }
 

@@ -1,5 +1,6 @@
 #include "calc/SeriesRateWorking.h"
 
+#include "calc/SeriesValue.h"
 #include "calc/WorkingWriter.h"
 
 #include <cmath>
@@ -16,12 +17,8 @@ double EqualSeriesValue(SeriesTarget target, int n, double amount, double x) {
     if (n <= 0)
         return 0.0;
     const double i = x / 100.0;
-    if (i == 0.0)
-        return amount * n;
-    const double growth = std::log1p(i);
-    if (target == SeriesTarget::PresentValue)
-        return amount * -std::expm1(-n * growth) / i;
-    return amount * (1.0 + i) * std::expm1(n * growth) / i;
+    const double ones = PaymentsOfOne(target, i, n);
+    return target == SeriesTarget::PresentValue ? amount * ones : amount * (1.0 + i) * ones;
 }
 
 // Σ a(j) × (1 + i)^(−j), or Σ a(j) × (1 + i)^(n − j + 1), in double precision.
@@ -60,20 +57,17 @@ void DescribeEqualSeriesRate(Working& working, SeriesTarget target, std::int16_t
                                  {std::string("按正值搜索：") + TargetName(target), -value, ""}};
 }
 
-SearchSetting EqualSeriesRateSetting(SeriesTarget target, std::int16_t periods, float amount,
-                                     float value) {
+SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std::int16_t periods,
+                                     float amount) {
     SearchSetting setting;
-    const bool present = target == SeriesTarget::PresentValue;
-    setting.firstStep = present ? 1 : 0;
-    setting.target = value;
-    setting.test = present ? StopTest::AtMost : StopTest::AtLeast;
+    setting.scan = scan;
     setting.stepName = "利率 i";
     setting.stepUnit = "%/期";
     setting.sumName = TargetName(target);
     const int n = periods;
     const double a = amount;
     setting.value = [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); };
-    setting.exactTarget = value;
+    setting.exactTarget = scan.target;
     setting.lowest = -100.0;
     return setting;
 }
@@ -91,18 +85,15 @@ void DescribeUnequalSeriesRate(Working& working, SeriesTarget target,
     working.inputs.push_back({TargetName(target), value, ""});
 }
 
-SearchSetting UnequalSeriesRateSetting(SeriesTarget target, const std::vector<float>& amounts,
-                                       float value) {
+SearchSetting UnequalSeriesRateSetting(const Scan& scan, SeriesTarget target,
+                                       const std::vector<float>& amounts) {
     SearchSetting setting;
-    const bool present = target == SeriesTarget::PresentValue;
-    setting.firstStep = 1;
-    setting.target = value;
-    setting.test = present ? StopTest::AtMost : StopTest::AtLeast;
+    setting.scan = scan;
     setting.stepName = "利率 i";
     setting.stepUnit = "%/期";
     setting.sumName = TargetName(target);
     setting.value = [target, amounts](double x) { return UnequalSeriesValue(target, amounts, x); };
-    setting.exactTarget = value;
+    setting.exactTarget = scan.target;
     setting.lowest = -100.0;
     return setting;
 }

@@ -14,12 +14,12 @@ namespace calc {
 void DescribeEqualSeriesRate(Working& working, SeriesTarget target, std::int16_t periods,
                              float amount, float value, bool searchedNegated);
 // The steps of that search and its equation in double precision, for the searched values.
-SearchSetting EqualSeriesRateSetting(SeriesTarget target, std::int16_t periods, float amount,
-                                     float value);
+SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std::int16_t periods,
+                                     float amount);
 
 void DescribeUnequalSeriesRate(Working& working, SeriesTarget target,
                                const std::vector<float>& amounts, float value);
-SearchSetting UnequalSeriesRateSetting(SeriesTarget target, const std::vector<float>& amounts,
-                                       float value);
+SearchSetting UnequalSeriesRateSetting(const Scan& scan, SeriesTarget target,
+                                       const std::vector<float>& amounts);
 
 } // namespace calc

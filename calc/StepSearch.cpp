@@ -2,22 +2,18 @@
 
 namespace calc {
 
-Outcome InterpolateStep(std::int16_t k, float target, float atStep, float beforeStep) {
-    if (atStep == beforeStep)
-        return Reason::NoResultInRange;
-    return SingleResult(StepReading(k, target, atStep, beforeStep));
+std::optional<double> ReadingOf(const SearchEnd& end, float target) {
+    if (end.kind != SearchEnd::Kind::Met || end.atStep == end.beforeStep)
+        return std::nullopt;
+    const double t = target, s = end.atStep, before = end.beforeStep;
+    return end.step + (t - s) / (s - before);
 }
 
-Outcome OutcomeOf(const SearchEnd& end, float target) {
-    switch (end.kind) {
-    case SearchEnd::Kind::Met:
-        return InterpolateStep(end.step, target, end.atStep, end.beforeStep);
-    case SearchEnd::Kind::NotFinite:
-        return Reason::ResultOutOfRange;
-    case SearchEnd::Kind::Exhausted:
-        break;
-    }
-    return Reason::NoResultInRange;
+Outcome OutcomeOf(const SearchEnd& end, const std::optional<double>& reading) {
+    if (reading)
+        return SingleResult(*reading);
+    return end.kind == SearchEnd::Kind::NotFinite ? Reason::ResultOutOfRange
+                                                  : Reason::NoResultInRange;
 }
 
 } // namespace calc

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace calc {
 
@@ -14,18 +15,12 @@ enum class StopTest {
 
 inline constexpr std::int16_t kLastStep = 10000;
 
-// The reading of the line through (k − 1, beforeStep) and (k, atStep) at the height of the
-// target, in double precision: k + (target − atStep) / (atStep − beforeStep). The values
-// must differ.
-inline double StepReading(std::int16_t k, float target, float atStep, float beforeStep) {
-    const double t = target, s = atStep, before = beforeStep;
-    return k + (t - s) / (s - before);
-}
-
-// Interpolates linearly between the values of steps k − 1 and k to the height of the
-// target (StepReading), rounded to single. Equal values leave no line to read, which is
-// reported as no result.
-Outcome InterpolateStep(std::int16_t k, float target, float atStep, float beforeStep);
+// Where a scan of the steps starts, the target it aims at and when it stops.
+struct Scan {
+    std::int16_t firstStep = 1;
+    float target = 0.0f;
+    StopTest test = StopTest::AtLeast;
+};
 
 // Where a scan of the steps ended.
 struct SearchEnd {
@@ -40,9 +35,15 @@ struct SearchEnd {
     float beforeStep = 0.0f;
 };
 
-// The outcome of a scan: the interpolation over the step that met the target, or the
-// reason there is none.
-Outcome OutcomeOf(const SearchEnd& end, float target);
+// The reading of a scan that met its target: the line through (k − 1, beforeStep) and
+// (k, atStep) at the height of the target, in double precision,
+// k + (target − atStep) / (atStep − beforeStep). Nothing where the scan met nothing, or
+// where the two values are equal and leave no line to read.
+std::optional<double> ReadingOf(const SearchEnd& end, float target);
+
+// The outcome of a scan: its reading rounded to single precision, or the reason there is
+// none.
+Outcome OutcomeOf(const SearchEnd& end, const std::optional<double>& reading);
 
 // Watches nothing: the scan of a press that records no working.
 struct NoStepObserver {
@@ -84,7 +85,11 @@ SearchEnd ScanSteps(std::int16_t firstStep, float target, StopTest test, ValueFu
 // The scan, then the interpolation over the step that met the target and the step before.
 template <class ValueFunction>
 Outcome StepSearch(std::int16_t firstStep, float target, StopTest test, ValueFunction&& valueAt) {
-    return OutcomeOf(ScanSteps(firstStep, target, test, valueAt, NoStepObserver{}), target);
+    const SearchEnd end = ScanSteps(firstStep, target, test, valueAt, NoStepObserver{});
+    return OutcomeOf(end, ReadingOf(end, target));
+}
+template <class ValueFunction> Outcome StepSearch(const Scan& scan, ValueFunction&& valueAt) {
+    return StepSearch(scan.firstStep, scan.target, scan.test, valueAt);
 }
 
 } // namespace calc

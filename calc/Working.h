@@ -33,6 +33,9 @@ struct Interpolation {
     SearchStep at;     // x2, s2
     double target = 0.0;
     double result = 0.0; // the reading in double precision, before rounding for display
+    // The target lies beyond both sums: the search met it at its very first step, and the
+    // reading is the line through the two steps carried on past them.
+    bool extrapolated = false;
 };
 
 // One real solution of an equation, with the digits that are certain.
@@ -87,10 +90,6 @@ struct Working {
     std::vector<SearchStep> steps; // a few steps either side of the bracket, in order
     std::optional<Interpolation> interpolation;
     std::optional<ExactSolution> exact;
-
-    // A closed form of the same answer, where one exists (the periods of an equal series).
-    std::optional<Quantity> closedForm;
-    std::string closedFormula;
 
     WorkingChart chart;
 };

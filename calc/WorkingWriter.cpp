@@ -42,17 +42,16 @@ std::string ReasonWhy(Reason reason) {
     return {};
 }
 
-void RecordOutcome(Working& working, const Outcome& outcome, double value, const std::string& why) {
-    if (outcome.ok()) {
-        working.result = value;
-        return;
-    }
-    if (!why.empty())
-        working.why = why;
+Outcome Recorder::finish(double value, const Outcome& outcome) {
+    if (!working_)
+        return outcome;
+    if (outcome.ok())
+        working_->result = value;
     else if (outcome.reason() == Reason::ResultOutOfRange && !std::isnan(value))
-        working.why = "结果 " + ComputedText(value) + " " + ReasonWhy(outcome.reason());
+        working_->why = "结果 " + ComputedText(value) + " " + ReasonWhy(outcome.reason());
     else
-        working.why = ReasonWhy(outcome.reason());
+        working_->why = ReasonWhy(outcome.reason());
+    return outcome;
 }
 
 } // namespace calc

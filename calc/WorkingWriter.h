@@ -23,9 +23,56 @@ std::string ComputedText(double value);
 // The reason in plain words, where the computation has nothing more specific to say.
 std::string ReasonWhy(Reason reason);
 
-// Writes the result (the double the window rounds for display) or, where the outcome has
-// no value, why: the given words, or the plain reason.
-void RecordOutcome(Working& working, const Outcome& outcome, double value, const std::string& why);
+// Writes a computation's working down as the computation goes, so that the working holds
+// the very values the computation went on with and ends as the computation ended. Without a
+// working it keeps nothing and builds no text: every text comes from a function that only
+// a recording recorder calls.
+class Recorder {
+  public:
+    explicit Recorder(Working* working) : working_(working) {}
+
+    bool recording() const { return working_ != nullptr; }
+
+    // What is computed, from what, and what the answer is called.
+    template <class Describe> void describe(Describe&& describe) {
+        if (working_)
+            describe(*working_);
+    }
+
+    // A value on the way, noted and passed on.
+    double note(const char* name, double value, const char* unit = "") {
+        if (working_)
+            working_->intermediates.push_back({name, value, unit});
+        return value;
+    }
+    template <class Name> double note(Name&& name, double value) {
+        if (working_)
+            working_->intermediates.push_back({name(), value, ""});
+        return value;
+    }
+
+    // Ends without a value, for the reason given; why() says so in words.
+    template <class Why> Outcome fail(Reason reason, Why&& why) {
+        if (working_)
+            working_->why = why();
+        return reason;
+    }
+
+    // Ends with the value computed in double precision: rounded to single precision for the
+    // window, or the reason it cannot be.
+    Outcome finish(double value) { return finish(value, SingleResult(value)); }
+    // The same where the computation rounded on its own and has its outcome already.
+    Outcome finish(double value, const Outcome& outcome);
+
+    // The chart of the answer, where there is one.
+    template <class Draw> void chart(Draw&& draw) {
+        if (working_ && working_->result)
+            draw(*working_);
+    }
+
+  private:
+    Working* working_;
+};
 
 // The curve of f over [from, to] in `count` even steps; points where f has no finite value
 // are left out.

@@ -1,5 +1,6 @@
 // The production series sums and searches against their literal evaluation: the same
 // float bits and the same outcome for every input drawn here.
+#include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "calc/reference/LiteralSeries.h"
 #include "tests/support/RandomDraw.h"
@@ -126,6 +127,43 @@ TEST(SeriesDifferential, WorstCasesMatchTheLiteralSearches) {
         EXPECT_TRUE(sameBits(fast, slow)) << "A=" << c.amount << " n=" << c.n << " T=" << c.target
                                           << ": " << describe(fast) << " vs " << describe(slow);
     }
+}
+
+// The periods search carries its running sum from step to step; the literal one sums every
+// step afresh, at a cost that grows with the square of the steps. Targets are drawn near
+// the sum of a modest number of periods, and only the presses that end within a few hundred
+// steps are compared, so that the literal scan stays affordable.
+TEST(SeriesDifferential, PeriodSearchesMatchTheLiteralSearches) {
+    Draw draw(99);
+    int compared = 0;
+    for (int press = 0; press < 3000; ++press) {
+        const bool fromFuture = draw.chance(0.5);
+        const double rate = draw.chance(0.85) ? draw.uniform(0.01, 40) : draw.uniform(-60, -0.01);
+        const double amount = std::fabs(draw.amount());
+        const int periods = draw.integer(1, 150);
+        const double i = rate / 100;
+        double ones =
+            fromFuture ? (std::pow(1 + i, periods) - 1) / i : (1 - std::pow(1 + i, -periods)) / i;
+        ones *= draw.uniform(0.98, 1.02);
+        if (draw.chance(0.02))
+            ones = draw.uniform(0, 5);
+        const double value = amount * ones;
+        if (!std::isfinite(value) || !std::isfinite(static_cast<float>(ones)))
+            continue;
+        const calc::Outcome fast = fromFuture
+                                       ? calc::SeriesPeriodsFromFutureValue(rate, amount, value)
+                                       : calc::SeriesPeriodsFromPresentValue(rate, amount, value);
+        if (!fast.ok() || fast.value() > 300)
+            continue;
+        ++compared;
+        const calc::Outcome slow =
+            fromFuture ? literal::SeriesPeriodsFromFutureValue(rate, amount, value)
+                       : literal::SeriesPeriodsFromPresentValue(rate, amount, value);
+        ASSERT_TRUE(sameBits(fast, slow))
+            << (fromFuture ? "future" : "present") << " r=" << rate << " A=" << amount
+            << " value=" << value << ": " << describe(fast) << " vs " << describe(slow);
+    }
+    EXPECT_GT(compared, 2000);
 }
 
 } // namespace

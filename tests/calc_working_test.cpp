@@ -327,9 +327,6 @@ TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
         EXPECT_GE(x, working.interpolation->before.step);
         EXPECT_LE(x, working.interpolation->at.step);
     }
-    if (working.closedForm) {
-        EXPECT_NEAR(working.closedForm->value, x, 1e-9 * std::fmax(std::fabs(x), 1.0));
-    }
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -351,15 +348,18 @@ TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
     EXPECT_EQ(working.exact->equation, "600 × (P/A, i, 360) = 80000");
 }
 
-TEST(SearchWorking, PeriodsCarryTheirClosedForm) {
+TEST(SearchWorking, PeriodsNameTheirClosedForm) {
     Working future, present;
     calc::SeriesPeriodsFromFutureValue(10, 100, 1000, &future);
     calc::SeriesPeriodsFromPresentValue(10, 100, 500, &present);
-    ASSERT_TRUE(future.closedForm && present.closedForm);
-    EXPECT_NEAR(future.closedForm->value, std::log(2.0) / std::log(1.1), 1e-12);
-    EXPECT_NEAR(present.closedForm->value, -std::log(0.5) / std::log(1.1), 1e-12);
-    EXPECT_EQ(future.closedFormula, "n = ln(1 + FV·i/A) / ln(1 + i)");
-    EXPECT_EQ(present.closedFormula, "n = −ln(1 − PV·i/A) / ln(1 + i)");
+    ASSERT_TRUE(future.exact && present.exact);
+    ASSERT_EQ(future.exact->solutions.size(), 1u);
+    ASSERT_EQ(present.exact->solutions.size(), 1u);
+    EXPECT_EQ(future.exact->solutions[0].digits, "7.27254089734");  // ln 2 / ln 1.1
+    EXPECT_EQ(present.exact->solutions[0].digits, "7.27254089734"); // −ln 0.5 / ln 1.1
+    EXPECT_NE(future.exact->notes.back().find("n = ln(1 + FV·i/A) / ln(1 + i)"), std::string::npos);
+    EXPECT_NE(present.exact->notes.back().find("n = −ln(1 − PV·i/A) / ln(1 + i)"),
+              std::string::npos);
 }
 
 TEST(SearchWorking, AnUnmetSearchNamesItsLastStep) {

@@ -51,10 +51,9 @@ TEST(WorkingText, ShowsTheClosedFormOfThePeriods) {
     const QString text = WorkingText(working, NumberText(outcome.value()));
     SCOPED_TRACE(text.toStdString());
     EXPECT_TRUE(text.contains(NumberText(outcome.value())));
-    EXPECT_EQ(LineStartingWith(text, QStringLiteral("公式解")),
-              QStringLiteral("公式解：n = ln(1 + FV·i/A) / ln(1 + i) = 7.27254089734 期"));
     EXPECT_TRUE(LineStartingWith(text, QStringLiteral("精确解"))
                     .startsWith(QStringLiteral("精确解：n = 7.27254089734 期")));
+    EXPECT_TRUE(text.contains(QStringLiteral("即公式解 n = ln(1 + FV·i/A) / ln(1 + i)")));
 }
 
 TEST(WorkingText, SaysWhyThereIsNoResult) {

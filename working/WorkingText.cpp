@@ -137,13 +137,5 @@ QString WorkingText(const calc::Working& working, const QString& displayed) {
     if (!working.why.empty())
         lines << QStringLiteral("原因：") + QString::fromStdString(working.why);
     AddExact(lines, working);
-    if (!working.closedFormula.empty()) {
-        QString line = QStringLiteral("公式解：") + QString::fromStdString(working.closedFormula);
-        if (working.closedForm)
-            line += QStringLiteral(" = ") +
-                    WithUnit(QString::asprintf("%.12g", working.closedForm->value),
-                             working.closedForm->unit);
-        lines << line;
-    }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -94,4 +94,15 @@ calc::Outcome SeriesPeriodsFromPresentValue(double ratePercent, double amount,
     });
 }
 
+calc::Outcome SeriesPeriodsFromFutureValue(double ratePercent, double amount, double futureValue) {
+    const float target = static_cast<float>(futureValue / amount);
+    const float rate = calc::FractionInSingle(static_cast<float>(ratePercent));
+    return StepSearch(1, target, calc::StopTest::AtLeast, [&](std::int16_t k) {
+        float sum = 0.0f;
+        for (int j = 0; j <= k - 1; ++j)
+            sum += calc::FutureValue(rate, static_cast<float>(j), 1.0f);
+        return sum;
+    });
+}
+
 } // namespace literal

@@ -21,7 +21,10 @@ calc::Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, float amount
                                               float presentValue);
 calc::Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, float amount, float futureValue);
 
-// The periods of an equal series from its present value, every sum of the scan afresh.
+// The periods of an equal series from its present or future value, every sum of the scan
+// afresh. The inputs must be those the production search goes on to scan with: an amount
+// other than 0, a quotient of 0 or more, and no rate of −100 % from the present value.
 calc::Outcome SeriesPeriodsFromPresentValue(double ratePercent, double amount, double presentValue);
+calc::Outcome SeriesPeriodsFromFutureValue(double ratePercent, double amount, double futureValue);
 
 } // namespace literal
