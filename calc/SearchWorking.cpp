@@ -207,6 +207,7 @@ void RecordSearch(Working& working, const SearchSetting& setting, const SearchEn
                                               !straddles};
     }
     working.resultName = setting.stepName;
+    working.resultSymbol = setting.symbol;
     working.resultUnit = setting.stepUnit;
     if (outcome.ok())
         working.result = working.interpolation->result;

@@ -17,6 +17,7 @@ struct SearchSetting {
     Scan scan;
 
     std::string stepName; // "利率 i"
+    std::string symbol;   // the unknown as the formulas write it: "i"
     std::string stepUnit; // "%/期"
     std::string sumName;  // "现值 PV", the vertical axis of the chart
 

@@ -70,6 +70,7 @@ SearchSetting PeriodSetting(const Scan& scan, SeriesTarget target, double ratePe
     SearchSetting setting;
     setting.scan = scan;
     setting.stepName = "期数 n";
+    setting.symbol.assign(1, 'n'); // not = "n": GCC 12 warns falsely (-Wrestrict)
     setting.stepUnit = "期";
     setting.sumName = target == SeriesTarget::FutureValue ? "FV / A" : "PV / A";
     setting.value = [target, i](double n) { return PaymentsOfOne(target, i, n); };

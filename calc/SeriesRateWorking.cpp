@@ -62,6 +62,7 @@ SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std:
     SearchSetting setting;
     setting.scan = scan;
     setting.stepName = "利率 i";
+    setting.symbol.assign(1, 'i'); // not = "i": GCC 12 warns falsely (-Wrestrict)
     setting.stepUnit = "%/期";
     setting.sumName = TargetName(target);
     const int n = periods;
@@ -90,6 +91,7 @@ SearchSetting UnequalSeriesRateSetting(const Scan& scan, SeriesTarget target,
     SearchSetting setting;
     setting.scan = scan;
     setting.stepName = "利率 i";
+    setting.symbol.assign(1, 'i'); // not = "i": GCC 12 warns falsely (-Wrestrict)
     setting.stepUnit = "%/期";
     setting.sumName = TargetName(target);
     setting.value = [target, amounts](double x) { return UnequalSeriesValue(target, amounts, x); };

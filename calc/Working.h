@@ -83,6 +83,7 @@ struct Working {
     std::vector<Quantity> intermediates;
     std::optional<double> result; // the value the window shows, before its text is made
     std::string resultName;       // "利率 i"
+    std::string resultSymbol;     // the searches' unknown as their formulas write it: "i", "n"
     std::string resultUnit;       // "%/期"
     std::string why;              // where there is no result: the reason in plain words
 

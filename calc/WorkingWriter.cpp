@@ -31,15 +31,16 @@ std::string ComputedText(double value) {
 }
 
 std::string ReasonWhy(Reason reason) {
+    const std::string message = ReasonMessage(reason);
     switch (reason) {
     case Reason::InputOutOfRange:
-        return "输入值超出范围：公式对这些数没有实数值，或某个值超出单精度范围。";
+        return message + "：公式对这些数没有实数值，或某个值超出单精度范围。";
     case Reason::ResultOutOfRange:
-        return "结果超出单精度能表示的范围（绝对值大于约 3.4E+38 或小于约 1.2E-38）。";
+        return message + "：绝对值大于约 3.4E+38 或小于约 1.2E-38，单精度无法表示。";
     case Reason::NoResultInRange:
-        return "在搜索范围内没有结果。";
+        return message + "。";
     }
-    return {};
+    return message;
 }
 
 Outcome Recorder::finish(double value, const Outcome& outcome) {

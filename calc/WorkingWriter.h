@@ -20,7 +20,8 @@ std::string HeldText(double value);
 // A value computed on the way, to ten significant digits.
 std::string ComputedText(double value);
 
-// The reason in plain words, where the computation has nothing more specific to say.
+// The reason in plain words, where the computation has nothing more specific to say: the
+// window's message, and what lies behind it.
 std::string ReasonWhy(Reason reason);
 
 // Writes a computation's working down as the computation goes, so that the working holds

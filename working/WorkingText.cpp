@@ -33,13 +33,6 @@ QString QuantityText(const calc::Quantity& q, const QString& number) {
     return QString::fromStdString(q.name) + QStringLiteral(" = ") + WithUnit(number, q.unit);
 }
 
-// The letter the answer goes by: "i" in "利率 i", "n" in "期数 n".
-QString Symbol(const calc::Working& working) {
-    const QString name = QString::fromStdString(working.resultName);
-    const QString last = name.section(QLatin1Char(' '), -1);
-    return last.isEmpty() ? QStringLiteral("x") : last;
-}
-
 void AddSteps(QStringList& lines, const calc::Working& working) {
     if (working.steps.empty())
         return;
@@ -64,7 +57,7 @@ void AddInterpolation(QStringList& lines, const calc::Working& working) {
     if (!working.interpolation)
         return;
     const calc::Interpolation& in = *working.interpolation;
-    const QString x = Symbol(working);
+    const QString x = QString::fromStdString(working.resultSymbol);
     lines << QStringLiteral("插值：%1 = %1₁ + (S₁ − T) / (S₁ − S₂) × (%1₂ − %1₁) = "
                             "%2 + (%3 − %4) / (%3 − %5) × (%6 − %2) = %7")
                  .arg(x, Held(in.before.step), Held(in.before.sum), Held(in.target),
