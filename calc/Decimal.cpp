@@ -1,5 +1,7 @@
 #include "calc/Decimal.h"
 
+#include "calc/WrittenNumber.h"
+
 #include <cmath>
 
 // GCC 12 sees an impossible overlapping copy inside cpp_int's conversion to text.
@@ -56,6 +58,10 @@ Decimal Decimal::Of(double value) {
     d.digits = digits.str();
     Normalise(d);
     return d;
+}
+
+std::string Decimal::written() const {
+    return WrittenDigits(negative, digits, exponent + static_cast<long long>(digits.size()) - 1);
 }
 
 std::string Decimal::text() const {

@@ -92,10 +92,17 @@ ExactSolution ExactSeriesPeriods(SeriesTarget target, const Decimal& ratePercent
     // Both logarithms carry about 98 correct digits: the interval is far wider than their
     // rounding and far narrower than the twelfth digit.
     const Real slack = abs(n) * 1e-80;
-    exact.solutions.push_back(SolutionWithin(
+    RealSolution solution = SolutionWithin(
         n - slack, n + slack, 1,
-        [&](const Rational& m) { return IsWholeRoot(target, 1 + rate, argument, m); },
-        exact.notes));
+        [&](const Rational& m) { return IsWholeRoot(target, 1 + rate, argument, m); }, exact.notes);
+    // Put back: A [(1 + i)^n − 1] / i, or A [1 − (1 + i)^−n] / i, at the n found.
+    const Real growth = exp((future ? 1 : -1) * n * LogOnePlus(rate));
+    const Real left = RealOf(A.value) * (future ? growth - 1 : 1 - growth) / RealOf(rate);
+    solution.check = amount.text() + " × " +
+                     (future ? "[" + base + "^" + solution.digits + " − 1] / "
+                             : "[1 − " + base + "^−" + solution.digits + "] / ") +
+                     iText + " = " + Rounded(left, 7).text();
+    exact.solutions.push_back(std::move(solution));
     return exact;
 }
 

@@ -174,12 +174,23 @@ ExactSolution ExactEqualSeriesRate(SeriesTarget target, int periods, const Decim
     }
     const Real low = 100 * boost::math::expm1(t.first);
     const Real high = 100 * boost::math::expm1(t.second);
-    exact.solutions.push_back(SolutionWithin(
+    RealSolution solution = SolutionWithin(
         low, high, 1,
         [&](const Rational& percent) {
             return IsEqualSeriesRoot(target, periods, (100 + percent) / 100, T);
         },
-        exact.notes));
+        exact.notes);
+    // Put back: A times the sum at the middle of the interval.
+    const Real middle = (t.first + t.second) / 2;
+    const Real left = RealOf(A.value) * exp(LogDiscountedSum(periods, sign * middle));
+    const std::string rate = solution.digits + " %";
+    solution.check =
+        amount.text() +
+        (target == SeriesTarget::PresentValue
+             ? " × (P/A, " + rate + ", " + std::to_string(periods) + ")"
+             : " × (F/A, " + rate + ", " + std::to_string(periods) + ") × (1 + " + rate + ")") +
+        " = " + Rounded(left, 7).text();
+    exact.solutions.push_back(std::move(solution));
     return exact;
 }
 
@@ -189,19 +200,25 @@ std::string ExponentText(int exponent) {
     return exponent < 0 ? "−" + std::to_string(-exponent) : std::to_string(exponent);
 }
 
-std::string UnequalSeriesEquation(SeriesTarget target, const std::vector<Decimal>& amounts,
-                                  const Decimal& value) {
+// Σ aⱼ × (1 + i)^(…) written out, with `rate` for i: "224 × (1 + i)^−1 − 125.4 × (1 + i)^−2".
+std::string UnequalSeriesSum(SeriesTarget target, const std::vector<Decimal>& amounts,
+                             const std::string& rate) {
     const auto n = static_cast<int>(amounts.size());
-    std::string equation;
+    std::string sum;
     for (int j = 1; j <= n; ++j) {
         const int exponent = target == SeriesTarget::PresentValue ? -j : n - j + 1;
         Decimal a = amounts[static_cast<std::size_t>(j - 1)];
         const bool minus = a.negative && !a.isZero();
         a.negative = false;
-        equation += (minus ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "")) + a.text() +
-                    " × (1 + i)^" + ExponentText(exponent);
+        sum += (minus ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "")) + a.text() + " × (1 + " +
+               rate + ")^" + ExponentText(exponent);
     }
-    return equation + " = " + value.text();
+    return sum;
+}
+
+std::string UnequalSeriesEquation(SeriesTarget target, const std::vector<Decimal>& amounts,
+                                  const Decimal& value) {
+    return UnequalSeriesSum(target, amounts, "i") + " = " + value.text();
 }
 
 // The polynomial of the equation with whole coefficients: from the present value in
@@ -304,12 +321,22 @@ ExactSolution ExactUnequalSeriesRate(SeriesTarget target, const std::vector<Deci
         Real low = RealOf(PercentOf(target, r.low)), high = RealOf(PercentOf(target, r.high));
         if (low > high)
             std::swap(low, high);
-        exact.solutions.push_back(SolutionWithin(
+        RealSolution solution = SolutionWithin(
             low, high, r.multiplicity,
             [&](const Rational& percent) {
                 return percent > -100 && SignAt(p, RootOfPercent(target, percent)) == 0;
             },
-            exact.notes));
+            exact.notes);
+        // Put back: Σ aⱼ xʲ at the middle of the root's interval, x = v or u.
+        const Real x = RealOf((r.low + r.high) / 2);
+        const auto n = static_cast<int>(a.size());
+        Real left = 0;
+        for (int j = 1; j <= n; ++j)
+            left += RealOf(a[static_cast<std::size_t>(j - 1)]) *
+                    pow(x, target == SeriesTarget::PresentValue ? j : n - j + 1);
+        solution.check = UnequalSeriesSum(target, amounts, solution.digits + " %") + " = " +
+                         Rounded(left, 7).text();
+        exact.solutions.push_back(std::move(solution));
     }
     if (exact.solutions.size() > 1)
         exact.notes.insert(

@@ -45,15 +45,15 @@ Outcome EffectiveAnnualRate(float nominalPercent, float periodsPerYear, Working*
     const double m = periodsPerYear;
     Recorder record(working);
     record.describe([&](Working& w) {
-        w.title = "实际年利率（根据名义年利率）";
+        w.title = "有效年利率（根据名义利率）";
         w.formula = "i = (1 + j / m)^m − 1";
-        w.inputs = {{"名义年利率 j", nominalPercent, "%"}, {"每年复利次数 m", m, "次"}};
-        w.resultName = "实际年利率 i";
-        w.resultUnit.assign(1, '%'); // not = "%": GCC 12 warns falsely (-Wrestrict)
+        w.inputs = {{"名义利率 j", nominalPercent, "%/期"}, {"每年复息次数 m", m, "次"}};
+        w.resultName = "有效年利率 i";
+        w.resultUnit = "%/年";
     });
     if (m == 0.0)
         return record.fail(Reason::InputOutOfRange,
-                           [] { return "每年复利次数 m = 0，j / m 没有值。"; });
+                           [] { return "每年复息次数 m = 0，j / m 没有值。"; });
     const double base = static_cast<double>(nominalPercent) / 100.0 / m + 1.0;
     if (!HasRealPower(base, m))
         return record.fail(Reason::InputOutOfRange, [&] {
@@ -64,7 +64,7 @@ Outcome EffectiveAnnualRate(float nominalPercent, float periodsPerYear, Working*
     const double growth = record.note("(1 + j / m)^m", std::pow(base, m));
     const Outcome outcome = record.finish(100.0 * (growth - 1.0));
     record.chart([&](Working& w) {
-        ChartOverRate(w, nominalPercent, "名义年利率 j (%)", "实际年利率 i (%)",
+        ChartOverRate(w, nominalPercent, "名义利率 j (%/期)", "有效年利率 i (%/年)",
                       [m](double j) { return EffectiveOf(j, m); });
     });
     return outcome;
@@ -74,15 +74,15 @@ Outcome NominalRate(float effectivePercent, float periodsPerYear, Working* worki
     const double m = periodsPerYear;
     Recorder record(working);
     record.describe([&](Working& w) {
-        w.title = "名义年利率（根据实际年利率）";
+        w.title = "名义利率（根据有效年利率）";
         w.formula = "j = m × [(1 + i)^(1/m) − 1]";
-        w.inputs = {{"实际年利率 i", effectivePercent, "%"}, {"每年复利次数 m", m, "次"}};
-        w.resultName = "名义年利率 j";
-        w.resultUnit.assign(1, '%'); // not = "%": GCC 12 warns falsely (-Wrestrict)
+        w.inputs = {{"有效年利率 i", effectivePercent, "%/年"}, {"每年复息次数 m", m, "次"}};
+        w.resultName = "名义利率 j";
+        w.resultUnit = "%/期";
     });
     if (m == 0.0)
         return record.fail(Reason::InputOutOfRange,
-                           [] { return "每年复利次数 m = 0，1 / m 没有值。"; });
+                           [] { return "每年复息次数 m = 0，1 / m 没有值。"; });
     const double growth = static_cast<double>(effectivePercent) / 100.0 + 1.0;
     if (growth <= 0.0)
         return record.fail(Reason::InputOutOfRange, [&] {
@@ -92,7 +92,7 @@ Outcome NominalRate(float effectivePercent, float periodsPerYear, Working* worki
     const double periodic = record.note("(1 + i)^(1/m)", PeriodicGrowth(growth, m));
     const Outcome outcome = record.finish(NominalOfGrowth(periodic, m));
     record.chart([&](Working& w) {
-        ChartOverRate(w, effectivePercent, "实际年利率 i (%)", "名义年利率 j (%)",
+        ChartOverRate(w, effectivePercent, "有效年利率 i (%/年)", "名义利率 j (%/期)",
                       [m](double e) { return NominalOf(e, m); });
     });
     return outcome;

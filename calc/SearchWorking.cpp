@@ -123,7 +123,7 @@ void NoteWhereTheSolutionLies(Working& working, const SearchSetting& setting, co
                            ComputedText(x2) + "）之" + (below ? "下" : "上") + " " +
                            StepsText(away) + " 步处：";
         if (working.interpolation && working.interpolation->extrapolated)
-            note += "搜索在第一步就达到目标，读数是这两步连线的外推。";
+            note += "搜索在第一步就越过了目标，读数是这两步连线的外推。";
         else
             note += SumAgainstTrue(setting, below ? x1 : x2, below ? end.beforeStep : end.atStep);
         notes.push_back(note);
@@ -213,6 +213,10 @@ void RecordSearch(Working& working, const SearchSetting& setting, const SearchEn
         working.result = working.interpolation->result;
     else
         working.why = SearchWhy(setting, end, outcome, working.interpolation);
+    if (working.interpolation && !setting.tableKind.empty())
+        working.table =
+            TableLookup{setting.tableKind, setting.stepsAreRates, setting.tableAt,
+                        working.interpolation->before.step, working.interpolation->at.step};
     NoteWhereTheSolutionLies(working, setting, end, sumAt);
     RecordChart(working, setting);
 }

@@ -27,6 +27,12 @@ struct SearchSetting {
     std::function<double(double)> value;
     double exactTarget = 0.0;
     double lowest = -100.0;
+
+    // The textbook table whose entries are the search's sums, where there is one: its kind
+    // ("PA", "FA"), whether the steps are its rates, and the periods or rate it is read at.
+    std::string tableKind;
+    bool stepsAreRates = true;
+    double tableAt = 0.0;
 };
 
 // The last few steps of a scan, kept while it runs: the bracket and the steps before it,

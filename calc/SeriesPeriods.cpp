@@ -56,11 +56,12 @@ class SeriesSum {
 void DescribeSearch(Working& working, SeriesTarget target, double ratePercent, double amount,
                     double value) {
     const bool future = target == SeriesTarget::FutureValue;
-    working.title = future ? "等额系列求期数（根据终值）" : "等额系列求期数（根据现值）";
+    working.title =
+        future ? "等额系列求期数（根据终值，各期期末付款）" : "等额系列求期数（根据现值）";
     working.formula = future ? "FV / A = Σ (1 + i)^j (j = 0 … n − 1) = [(1 + i)^n − 1] / i"
                              : "PV / A = Σ (1 + i)^−j (j = 1 … n) = [1 − (1 + i)^−n] / i";
     working.inputs = {{"利率 r", ratePercent, "%/期"},
-                      {"每期金额 A", amount, ""},
+                      {"每期的金额 A", amount, ""},
                       {future ? "终值 FV" : "现值 PV", value, ""}};
 }
 
@@ -76,6 +77,10 @@ SearchSetting PeriodSetting(const Scan& scan, SeriesTarget target, double ratePe
     setting.value = [target, i](double n) { return PaymentsOfOne(target, i, n); };
     setting.exactTarget = exactTarget;
     setting.lowest = -std::numeric_limits<double>::infinity();
+    // The sums are (F/A, r, k) or (P/A, r, k): the entries of a textbook table at the rate.
+    setting.tableKind = target == SeriesTarget::FutureValue ? "FA" : "PA";
+    setting.stepsAreRates = false;
+    setting.tableAt = ratePercent;
     return setting;
 }
 
@@ -87,19 +92,23 @@ Outcome SearchPeriods(SeriesTarget target, const Typed<double>& typedRate,
     Recorder record(working);
     record.describe([&](Working& w) {
         DescribeSearch(w, target, ratePercent, amount, value);
+        w.inputs[0].typed = typedRate.typed.written();
+        w.inputs[1].typed = typedAmount.typed.written();
+        w.inputs[2].typed = typedValue.typed.written();
         w.exact = ExactSeriesPeriods(target, typedRate.typed, typedAmount.typed, typedValue.typed);
     });
     if (amount == 0.0)
-        return record.fail(Reason::InputOutOfRange, [] { return "每期金额 A = 0，不能作除数。"; });
+        return record.fail(Reason::InputOutOfRange,
+                           [] { return "每期的金额 A = 0，不能作除数。"; });
     const double quotient = value / amount;
     const float goal = static_cast<float>(quotient);
     const float heldRate = static_cast<float>(ratePercent);
     if (!std::isfinite(goal) || !std::isfinite(heldRate))
         return record.fail(Reason::InputOutOfRange,
                            [] { return "目标 T 或利率 r 超出单精度能表示的范围（约 3.4E+38）。"; });
-    record.note("T = 目标 / A（单精度）", goal);
+    record.note("T = 目标 / A", goal);
     const float rate = FractionInSingle(heldRate);
-    record.note("a = r / 100（单精度）", rate);
+    record.note("a = r / 100", rate);
     // Discounting at −100 % raises 0 to a negative power.
     if (target == SeriesTarget::PresentValue && 1.0 + static_cast<double>(rate) == 0.0)
         return record.fail(Reason::InputOutOfRange,

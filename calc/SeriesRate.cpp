@@ -82,6 +82,8 @@ Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
     if (working) {
         DescribeEqualSeriesRate(*working, seriesTarget, periods, amount, value,
                                 amount < 0.0f && value < 0.0f);
+        working->inputs[0].typed = typedAmount.typed.written();
+        working->inputs[2].typed = typedValue.typed.written();
         working->exact =
             ExactEqualSeriesRate(seriesTarget, periods, typedAmount.typed, typedValue.typed);
     }
@@ -116,8 +118,11 @@ Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<Typed<flo
     if (working) {
         DescribeUnequalSeriesRate(*working, seriesTarget, amounts, value);
         std::vector<Decimal> typed;
-        for (const Typed<float>& a : typedAmounts)
-            typed.push_back(a.typed);
+        for (std::size_t j = 0; j < typedAmounts.size(); ++j) {
+            typed.push_back(typedAmounts[j].typed);
+            working->inputs[j].typed = typed.back().written();
+        }
+        working->inputs.back().typed = typedValue.typed.written();
         working->exact = ExactUnequalSeriesRate(seriesTarget, typed, typedValue.typed);
     }
     if (AllAtMostZero(amounts)) {

@@ -2,6 +2,7 @@
 
 #include "calc/SeriesValue.h"
 #include "calc/WorkingWriter.h"
+#include "calc/WrittenNumber.h"
 
 #include <cmath>
 #include <string>
@@ -38,7 +39,7 @@ const char* TargetName(SeriesTarget target) {
 }
 
 const char* TitleSuffix(SeriesTarget target) {
-    return target == SeriesTarget::PresentValue ? "（根据现值）" : "（根据终值）";
+    return target == SeriesTarget::PresentValue ? "（根据现值）" : "（根据终值，各期期初付款）";
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void DescribeEqualSeriesRate(Working& working, SeriesTarget target, std::int16_t
     working.formula = target == SeriesTarget::PresentValue
                           ? "PV = A × (P/A, i, n) = A × [1 − (1 + i)^−n] / i"
                           : "FV = Σ A × (1 + i)^j (j = 1 … n) = A × (F/A, i, n) × (1 + i)";
-    working.inputs = {{"每期金额 A", amount, ""},
+    working.inputs = {{"每期的金额 A", amount, ""},
                       {"期数 n", static_cast<double>(periods), "期"},
                       {TargetName(target), value, ""}};
     if (searchedNegated)
@@ -70,6 +71,10 @@ SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std:
     setting.value = [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); };
     setting.exactTarget = scan.target;
     setting.lowest = -100.0;
+    // The sums are A × (P/A, i, n) from the present value, and from the future value
+    // A × [(F/A, i, n + 1) − 1]: entries of the textbook's tables.
+    setting.tableKind = scan.test == StopTest::AtMost ? "PA" : "FA";
+    setting.tableAt = scan.test == StopTest::AtMost ? periods : periods + 1;
     return setting;
 }
 
@@ -77,12 +82,13 @@ void DescribeUnequalSeriesRate(Working& working, SeriesTarget target,
                                const std::vector<float>& amounts, float value) {
     working.title = std::string("非等额系列求利率") + TitleSuffix(target);
     working.formula = target == SeriesTarget::PresentValue
-                          ? "PV = Σ a_j × (1 + i)^−j (j = 1 … n)"
-                          : "FV = Σ a_j × (1 + i)^(n − j + 1) (j = 1 … n)";
+                          ? "PV = Σ aⱼ × (1 + i)^−j (j = 1 … n)"
+                          : "FV = Σ aⱼ × (1 + i)^(n − j + 1) (j = 1 … n)";
     working.inputs.clear();
     for (std::size_t j = 0; j < amounts.size(); ++j)
         working.inputs.push_back(
-            {"第" + std::to_string(j + 1) + "期金额 a_" + std::to_string(j + 1), amounts[j], ""});
+            {"第" + std::to_string(j + 1) + "期的金额 a" + Subscript(std::to_string(j + 1)),
+             amounts[j], ""});
     working.inputs.push_back({TargetName(target), value, ""});
 }
 

@@ -52,7 +52,7 @@ Outcome CompoundFactor(bool future, float ratePercent, float periods, Working* w
              future ? "(F/P, i, n) = (1 + i)^n" : "(P/F, i, n) = (1 + i)^−n",
              future ? "(F/P, i, n)" : "(P/F, i, n)", ratePercent, periods);
     const float rate = FractionInSingle(ratePercent);
-    record.note("i = r / 100（单精度）", rate);
+    record.note("i = r / 100", rate);
     const double base = record.note("1 + i", 1.0 + rate);
     const double exponent = future ? periods : -static_cast<double>(periods);
     if (!HasRealPower(base, exponent))

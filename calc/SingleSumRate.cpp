@@ -10,12 +10,12 @@ namespace calc {
 Outcome SingleSumRate(float periods, float presentValue, float futureValue, Working* working) {
     Recorder record(working);
     record.describe([&](Working& w) {
-        w.title = "一次性收付款项求利率";
+        w.title = "一次性收付款项求折现率";
         w.formula = "i = (FV / PV)^(1/n) − 1";
         w.inputs = {
             {"期数 n", periods, "期"}, {"现值 PV", presentValue, ""}, {"终值 FV", futureValue, ""}};
-        w.resultName = "利率 i";
-        w.resultUnit = "%/期";
+        w.resultName = "折现率 i";
+        w.resultUnit.assign(1, '%'); // not = "%": GCC 12 warns falsely (-Wrestrict)
     });
     if (presentValue == 0.0f)
         return record.fail(Reason::InputOutOfRange, [] { return "现值 PV = 0，FV / PV 没有值。"; });

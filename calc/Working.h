@@ -13,9 +13,14 @@ namespace calc {
 
 // A named number: "利率 i", 0.1; "期数 n", 5.
 struct Quantity {
+    Quantity() = default;
+    Quantity(std::string name_, double value_, std::string unit_ = {}, std::string typed_ = {})
+        : name(std::move(name_)), value(value_), unit(std::move(unit_)), typed(std::move(typed_)) {}
+
     std::string name;
     double value = 0.0;
-    std::string unit; // "%/期", "期", "" for an amount or a factor
+    std::string unit;  // "%/期", "期", "" for an amount or a factor
+    std::string typed; // the number as the user typed it, where the computation knows it
 };
 
 // One step of a stepwise search and the sum the search computed there.
@@ -43,6 +48,9 @@ struct RealSolution {
     double value = 0.0;   // in the unit of the answer, for the chart and the difference
     std::string digits;   // each right to within one unit of the last: "0.685998148446", "10.5"
     int multiplicity = 1; // 2 or more: the curve touches (or flattens through) the target
+    // The equation with the solution put in, and what its left side comes to:
+    // "600 × (P/A, 0.685998148446 %, 360) = 80000.00".
+    std::string check;
 };
 
 // Every real solution of a search's equation, for the inputs as the user typed them,
@@ -76,6 +84,16 @@ struct WorkingChart {
     std::vector<ChartPoint> exact;     // the exact solutions
 };
 
+// The textbook table whose two entries a search's interpolation read: (P/A, i, n) at the
+// periods n for the rates of the two steps, or at the rate i for their periods.
+struct TableLookup {
+    std::string kind;      // "PA" or "FA"
+    bool ratesVary = true; // the two entries differ in their rates (else in their periods)
+    double fixed = 0.0;    // the periods where the rates vary, else the rate in percent
+    double from = 0.0;     // the two steps
+    double to = 0.0;
+};
+
 struct Working {
     std::string title;   // what was computed: "等额系列求利率（根据现值）"
     std::string formula; // "(P/A, i, n) = [1 − (1 + i)^−n] / i"
@@ -91,6 +109,7 @@ struct Working {
     std::vector<SearchStep> steps; // a few steps either side of the bracket, in order
     std::optional<Interpolation> interpolation;
     std::optional<ExactSolution> exact;
+    std::optional<TableLookup> table;
 
     WorkingChart chart;
 };

@@ -1,33 +1,21 @@
 #include "calc/WorkingWriter.h"
 
-#include <charconv>
+#include "calc/WrittenNumber.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace calc {
 
-namespace {
-
-template <class Number> std::string ShortestText(Number value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end.ptr);
-}
-
-} // namespace
-
 std::string HeldText(float value) {
-    return ShortestText(value);
+    return WrittenHeld(value);
 }
 
 std::string HeldText(double value) {
-    return ShortestText(value);
+    return WrittenHeld(value);
 }
 
 std::string ComputedText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
+    return WrittenComputed(value, 10);
 }
 
 std::string ReasonWhy(Reason reason) {

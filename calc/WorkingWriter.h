@@ -13,11 +13,11 @@ namespace calc {
 // the path of a press that records no working.
 
 // The shortest text that reads back as the same held value: 0.1f reads "0.1", not
-// "0.100000001".
+// "0.100000001" (WrittenHeld).
 std::string HeldText(float value);
 std::string HeldText(double value);
 
-// A value computed on the way, to ten significant digits.
+// A value computed on the way, to ten significant digits at most (WrittenComputed).
 std::string ComputedText(double value);
 
 // The reason in plain words, where the computation has nothing more specific to say: the

@@ -281,12 +281,22 @@ TEST_P(WorkingOfPress, ShowsTheResultAndChangesNothingInTheMainWindow) {
     const QString text = WorkingTextOf(working);
     const QStringList results = LinesStartingWith(text, QStringLiteral("结果："));
     ASSERT_EQ(results.size(), 1) << text.toStdString();
-    // "结果：<name> = <the field's text> <unit>": the whole number, not a part of another.
-    const QRegularExpression shown(QStringLiteral(" = ") +
-                                   QRegularExpression::escape(displayed.trimmed()) +
-                                   QStringLiteral("( |$)"));
-    EXPECT_TRUE(shown.match(results[0]).hasMatch())
-        << results[0].toStdString() << " lacks " << displayed.toStdString();
+    // "结果：<name> = <the number shown> <unit>", and the field's own text beside it where
+    // the window writes it otherwise (" .5", "0 .3855433").
+    static const QRegularExpression number(QStringLiteral(" = ([−0-9.]+)( |（|$)"));
+    const QRegularExpressionMatch match = number.match(results[0]);
+    ASSERT_TRUE(match.hasMatch()) << results[0].toStdString();
+    QString shownText = displayed;
+    shownText.remove(QLatin1Char(' '));
+    if (shownText.startsWith(QLatin1String("0.")))
+        shownText.remove(0, 1); // the "0" the present-value factors put before their text
+    EXPECT_EQ(match.captured(1).replace(QStringLiteral("−"), QStringLiteral("-")).toDouble(),
+              shownText.toDouble())
+        << results[0].toStdString() << " against " << displayed.toStdString();
+    if (match.captured(1) != displayed.trimmed()) {
+        EXPECT_TRUE(results[0].contains(QStringLiteral("窗口显示为“") + displayed.trimmed()))
+            << results[0].toStdString();
+    }
     EXPECT_TRUE(LinesStartingWith(text, QStringLiteral("原因：")).isEmpty()) << text.toStdString();
     EXPECT_NE(working->findChild<QChartView*>(working_window::kChart), nullptr);
     auto* copy = working->findChild<QPushButton*>(working_window::kCopy);

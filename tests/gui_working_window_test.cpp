@@ -55,7 +55,10 @@ calc::Working searchWorking() {
     exact.symbol = "i";
     exact.unit = "%/期";
     exact.range = "i > −100 %/期";
-    exact.solutions = {{0.685998148446, "0.685998148446", 1}};
+    calc::RealSolution solution;
+    solution.value = 0.685998148446;
+    solution.digits = "0.685998148446";
+    exact.solutions = {solution};
     working.exact = exact;
     working.result = reading;
     working.resultName = "利率 i";

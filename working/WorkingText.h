@@ -4,9 +4,7 @@
 
 #include <QString>
 
-// The working of one press as plain text, one item a line, in Chinese: the title, the
-// formula, the inputs, the values on the way, the steps of a search as a small table, the
-// interpolation with its numbers, the result as displayed, the exact solution beside it
-// and the closed form, or why there is no result. Numbers carry enough digits to check
-// the arithmetic by hand: held values as held, computed ones to ten significant digits.
+// The working of one press as plain text, one item a line, in Chinese: the page of
+// WorkingPage (the answer and the exact solutions first, then the formula, the givens, the
+// steps, the interpolation and the check), with the steps' columns aligned.
 QString WorkingText(const calc::Working& working, const QString& displayed);

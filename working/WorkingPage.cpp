@@ -1,0 +1,508 @@
+#include "working/WorkingPage.h"
+
+#include "calc/WrittenNumber.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+using Block = WorkingPage::Block;
+using Kind = WorkingPage::Block::Kind;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString WithUnit(const QString& number, const std::string& unit) {
+    return unit.empty() ? number : number + QLatin1Char(' ') + Q(unit);
+}
+
+QString Held(double value) {
+    return Q(calc::WrittenHeld(value));
+}
+
+// A value computed from single-precision values carries about seven digits.
+QString Computed(double value, int significant = 7) {
+    return Q(calc::WrittenComputed(value, significant));
+}
+
+void AddLine(WorkingPage& page, const QString& label, const QString& text, Kind kind = Kind::Line,
+             bool indented = true) {
+    Block block;
+    block.kind = kind;
+    block.label = label;
+    block.text = text;
+    block.indented = indented;
+    page.blocks << block;
+}
+
+// The number the window shows, written as a number: " .5" is 0.5, "0 .3855433" (a present
+// value factor's "0" before the text) is 0.3855433, " 1.234568E+08" is 123456800.
+struct ShownNumber {
+    QString written;
+    double value = 0.0;
+};
+
+std::optional<ShownNumber> NumberShown(const QString& displayed) {
+    QString text = displayed;
+    text.remove(QLatin1Char(' '));
+    if (text.startsWith(QLatin1String("0.")) || text.startsWith(QLatin1String("0-")))
+        text.remove(0, 1); // the prefix "0" joined to " .3855433"
+    static const QRegularExpression shape(
+        QStringLiteral("^(-?)([0-9]*)\\.?([0-9]*)(?:E([+-][0-9]+))?$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    const QString whole = m.captured(2), fraction = m.captured(3);
+    std::string digits = (whole + fraction).toStdString();
+    long long firstPower = static_cast<long long>(whole.size()) - 1 + m.captured(4).toLongLong();
+    const auto lead = digits.find_first_not_of('0');
+    if (lead == std::string::npos)
+        return ShownNumber{QStringLiteral("0"), 0.0};
+    digits.erase(0, lead);
+    firstPower -= static_cast<long long>(lead);
+    const QString written = Q(calc::WrittenDigits(!m.captured(1).isEmpty(), digits, firstPower));
+    bool ok = false;
+    const double value =
+        QString(text).replace(QLatin1String("E"), QLatin1String("e")).toDouble(&ok);
+    return ShownNumber{written, ok ? value : 0.0};
+}
+
+void AddResult(WorkingPage& page, const calc::Working& working, const QString& displayed) {
+    if (displayed.trimmed().isEmpty())
+        return;
+    const QString name = Q(working.resultName);
+    const std::optional<ShownNumber> shown = NumberShown(displayed);
+    QString text = shown ? WithUnit(shown->written, working.resultUnit)
+                         : WithUnit(displayed.trimmed(), working.resultUnit);
+    // Beside it the window's own text, where that is written otherwise (" .5", "0 .3855433");
+    // the minus sign of print against the window's hyphen is no difference of form.
+    if (shown && QString(shown->written).replace(QStringLiteral("−"), QStringLiteral("-")) !=
+                     displayed.trimmed())
+        text += QStringLiteral("（窗口显示为“%1”）").arg(displayed.trimmed());
+    AddLine(page, QStringLiteral("结果"),
+            name.isEmpty() ? text : name + QStringLiteral(" = ") + text);
+    // Where rounding to single precision moved a digit the window shows, say so here.
+    if (shown && working.result && !working.interpolation && std::isfinite(*working.result)) {
+        const double seven = QString::asprintf("%.7g", *working.result).toDouble();
+        if (seven != shown->value)
+            AddLine(page, QString(),
+                    QStringLiteral("窗口把结果存为单精度：按双精度计算得 %1，取七位有效数字应为 "
+                                   "%2，单精度保存后显示为 %3。")
+                        .arg(Computed(*working.result, 10), Computed(*working.result, 7),
+                             shown->written));
+    }
+}
+
+QString MultiplicityText(int multiplicity) {
+    if (multiplicity == 2)
+        return QStringLiteral("（重根：曲线在此与目标相切）");
+    if (multiplicity > 2)
+        return QStringLiteral("（%1 重根）").arg(multiplicity);
+    return {};
+}
+
+// The exact solutions, each on a line of its own that begins "精确解" with "i = …" or
+// "n = …" as its first figure, so that a program can read them too.
+void AddExact(WorkingPage& page, const calc::Working& working) {
+    if (!working.exact)
+        return;
+    const calc::ExactSolution& exact = *working.exact;
+    const QString equation = Q(exact.equation);
+    if (exact.solutions.empty()) {
+        AddLine(page, QStringLiteral("精确解"), QStringLiteral("无实数解"));
+        AddLine(page, QString(),
+                equation.isEmpty() ? Q(exact.why)
+                                   : QStringLiteral("方程 %1：%2").arg(equation, Q(exact.why)),
+                Kind::Formula);
+        return;
+    }
+    const auto count = static_cast<int>(exact.solutions.size());
+    if (count > 1)
+        AddLine(page, QString(),
+                QStringLiteral("共 %1 个实数解（方程 %2，%3）：")
+                    .arg(QString::number(count), equation, Q(exact.range)),
+                Kind::Formula, false);
+    for (const calc::RealSolution& solution : exact.solutions) {
+        QString line = QStringLiteral("%1 = %2").arg(Q(exact.symbol),
+                                                     WithUnit(Q(solution.digits), exact.unit));
+        line += MultiplicityText(solution.multiplicity);
+        if (working.result) {
+            const double shown = static_cast<float>(*working.result);
+            line += QStringLiteral("，与结果相差 %1")
+                        .arg(WithUnit(Computed(shown - solution.value, 10), exact.unit));
+        }
+        if (count == 1)
+            line += QStringLiteral("（解方程 %1）").arg(equation);
+        AddLine(page, QStringLiteral("精确解"), line, Kind::Formula);
+    }
+}
+
+void AddKnown(WorkingPage& page, const calc::Working& working) {
+    if (!working.formula.empty())
+        AddLine(page, QStringLiteral("公式"), Q(working.formula), Kind::Formula);
+    for (const calc::Quantity& q : working.inputs)
+        AddLine(page, QStringLiteral("已知"),
+                Q(q.name) + QStringLiteral(" = ") +
+                    WithUnit(q.typed.empty() ? Held(q.value) : Q(q.typed), q.unit),
+                Kind::Formula);
+    for (const calc::Quantity& q : working.intermediates)
+        AddLine(page, QStringLiteral("计算"),
+                Q(q.name) + QStringLiteral(" = ") + WithUnit(Computed(q.value), q.unit),
+                Kind::Formula);
+}
+
+void AddSteps(WorkingPage& page, const calc::Working& working) {
+    if (working.steps.empty())
+        return;
+    AddLine(page, QStringLiteral("逐步搜索"), QString());
+    Block table;
+    table.kind = Kind::Table;
+    table.header = {Q(working.chart.xLabel.empty() ? working.resultName : working.chart.xLabel),
+                    Q(working.chart.yLabel), QString()};
+    const auto& in = working.interpolation;
+    for (const calc::SearchStep& step : working.steps) {
+        QString mark;
+        if (in && step.step == in->at.step)
+            mark = in->extrapolated ? QStringLiteral("← 目标未达到：按前两步外推")
+                                    : QStringLiteral("← 达到目标");
+        else if (in && step.step == in->before.step)
+            mark = QStringLiteral("← 前一步");
+        table.rows << QStringList{Held(step.step), Held(step.sum), mark};
+    }
+    page.blocks << table;
+}
+
+void AddInterpolation(WorkingPage& page, const calc::Working& working) {
+    if (!working.interpolation)
+        return;
+    const calc::Interpolation& in = *working.interpolation;
+    const QString x = Q(working.resultSymbol);
+    const QString x1 = Held(in.before.step), x2 = Held(in.at.step);
+    const QString s1 = Held(in.before.sum), s2 = Held(in.at.sum), t = Held(in.target);
+    // Built by joining, not by arg(): Qt would read "%1₁" as the eleventh argument.
+    const QString xa = x + QStringLiteral("₁"), xb = x + QStringLiteral("₂");
+    AddLine(page, QStringLiteral("插值"),
+            QStringLiteral("(") + x + QStringLiteral(" − ") + xa + QStringLiteral(") / (") + xb +
+                QStringLiteral(" − ") + xa + QStringLiteral(") = (S₁ − T) / (S₁ − S₂)"),
+            Kind::Formula);
+    AddLine(
+        page, QString(),
+        QStringLiteral("(%1 − %2) / (%3 − %2) = (%4 − %5) / (%4 − %6)").arg(x, x1, x2, s1, t, s2),
+        Kind::Formula);
+    AddLine(page, QString(),
+            QStringLiteral("%1 = %2 + (%3 − %4) / (%3 − %5) × (%6 − %2) = %7")
+                .arg(x, x1, s1, t, s2, x2, Computed(in.result, 10)),
+            Kind::Formula);
+    if (in.extrapolated)
+        AddLine(page, QString(),
+                QStringLiteral(
+                    "目标 %1 不在 %2 与 %3 之间：读数是这两步连线的延长，不是两步之间的插值。")
+                    .arg(t, s1, s2));
+}
+
+void AddChecks(WorkingPage& page, const calc::Working& working) {
+    if (!working.exact)
+        return;
+    for (const calc::RealSolution& solution : working.exact->solutions)
+        if (!solution.check.empty())
+            AddLine(page, QStringLiteral("验算"), Q(solution.check), Kind::Formula);
+}
+
+// The textbook table whose two entries the interpolation read, where the table window can
+// show them: rates from −99.99 % to 1000 %, periods up to 1000.
+void AddTableLink(WorkingPage& page, const calc::Working& working) {
+    if (!working.table)
+        return;
+    const calc::TableLookup& t = *working.table;
+    const auto rateFits = [](double r) { return r >= -99.99 && r <= 1000; };
+    const auto periodsFit = [](double n) { return n >= 0 && n <= 1000 && std::floor(n) == n; };
+    const bool fits = t.ratesVary ? periodsFit(t.fixed) && rateFits(t.from) && rateFits(t.to)
+                                  : rateFits(t.fixed) && periodsFit(t.from) && periodsFit(t.to);
+    if (!fits)
+        return;
+    const QString notation =
+        t.kind == "PA" ? QStringLiteral("(P/A, i, n)") : QStringLiteral("(F/A, i, n)");
+    Block link;
+    link.kind = Kind::Link;
+    link.label = QStringLiteral("查表");
+    if (t.ratesVary) {
+        link.text = QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
+                        .arg(notation, Held(t.fixed), Held(t.from), Held(t.to));
+        link.href = QStringLiteral("orvanta-table:%1?n=%2&i1=%3&i2=%4")
+                        .arg(Q(t.kind), QString::number(t.fixed, 'g', 17),
+                             QString::number(t.from, 'g', 17), QString::number(t.to, 'g', 17));
+    } else {
+        link.text = QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
+                        .arg(notation, Held(t.fixed), Held(t.from), Held(t.to));
+        link.href = QStringLiteral("orvanta-table:%1?i=%2&n1=%3&n2=%4")
+                        .arg(Q(t.kind), QString::number(t.fixed, 'g', 17),
+                             QString::number(t.from, 'g', 17), QString::number(t.to, 'g', 17));
+    }
+    page.blocks << link;
+}
+
+} // namespace
+
+WorkingPage PageOf(const calc::Working& working, const QString& displayed) {
+    WorkingPage page;
+    page.title = Q(working.title);
+    // What was asked and the answer first.
+    AddResult(page, working, displayed);
+    if (!working.why.empty())
+        AddLine(page, QStringLiteral("原因"), Q(working.why));
+    AddExact(page, working);
+    AddKnown(page, working);
+    AddSteps(page, working);
+    AddInterpolation(page, working);
+    AddTableLink(page, working);
+    AddChecks(page, working);
+    if (working.exact)
+        for (const std::string& note : working.exact->notes)
+            AddLine(page, QStringLiteral("说明"), Q(note));
+    return page;
+}
+
+namespace {
+
+// Exponents: "^−n", "^(n − j + 1)", "^7.27254089734" — a run in brackets, or up to the
+// next blank or closing bracket.
+struct Exponent {
+    qsizetype caret = 0; // where "^" stands
+    qsizetype end = 0;   // one past the exponent
+    QString text;        // without its outer brackets
+};
+
+QList<Exponent> ExponentsOf(const QString& text) {
+    QList<Exponent> found;
+    for (qsizetype i = text.indexOf(QLatin1Char('^')); i >= 0;
+         i = text.indexOf(QLatin1Char('^'), i + 1)) {
+        qsizetype j = i + 1;
+        Exponent e;
+        e.caret = i;
+        if (j < text.size() && text[j] == QLatin1Char('(')) {
+            int depth = 0;
+            for (; j < text.size(); ++j) {
+                depth += text[j] == QLatin1Char('(') ? 1 : text[j] == QLatin1Char(')') ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            e.text = text.mid(i + 2, j - i - 2);
+            e.end = std::min(j + 1, text.size());
+        } else {
+            while (j < text.size() && !text[j].isSpace() &&
+                   !QStringLiteral(")]，。）,").contains(text[j]))
+                ++j;
+            e.text = text.mid(i + 1, j - i - 1);
+            e.end = j;
+        }
+        found << e;
+    }
+    return found;
+}
+
+// The superscript form of an exponent where every character has one; nothing otherwise.
+std::optional<QString> SuperscriptOf(const QString& exponent) {
+    static const QString from = QStringLiteral("0123456789−-+()nijmr");
+    static const QString to = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻⁻⁺⁽⁾ⁿⁱʲᵐʳ");
+    QString written;
+    for (QChar c : exponent) {
+        if (c == QLatin1Char(' '))
+            continue;
+        const qsizetype at = from.indexOf(c);
+        if (at < 0)
+            return std::nullopt;
+        written += to[at];
+    }
+    return written;
+}
+
+QString PlainFormula(const QString& text) {
+    QString written;
+    qsizetype from = 0;
+    for (const Exponent& e : ExponentsOf(text)) {
+        written += text.mid(from, e.caret - from);
+        const std::optional<QString> superscript = SuperscriptOf(e.text);
+        written += superscript ? *superscript : text.mid(e.caret, e.end - e.caret);
+        from = e.end;
+    }
+    return written + text.mid(from);
+}
+
+// The width a terminal gives a text: a CJK or full-width character takes two columns.
+int Columns(const QString& text) {
+    int columns = 0;
+    for (QChar c : text)
+        columns += c.unicode() >= 0x1100 && !(c.unicode() >= 0x2190 && c.unicode() <= 0x21FF) &&
+                           !(c.unicode() >= 0x2070 && c.unicode() <= 0x209F)
+                       ? 2
+                       : 1;
+    return columns;
+}
+
+QString Padded(const QString& text, int columns, bool right) {
+    const QString blanks(std::max(0, columns - Columns(text)), QLatin1Char(' '));
+    return right ? blanks + text : text + blanks;
+}
+
+} // namespace
+
+QString PlainText(const WorkingPage& page) {
+    QStringList lines{page.title};
+    QString indent;
+    for (const Block& block : page.blocks) {
+        switch (block.kind) {
+        case Kind::Line:
+        case Kind::Formula: {
+            const QString text =
+                block.kind == Kind::Formula ? PlainFormula(block.text) : block.text;
+            if (!block.label.isEmpty()) {
+                indent = QString(Columns(block.label) / 2 + 1, QChar(0x3000));
+                lines << block.label + QStringLiteral("：") + text;
+            } else {
+                lines << (block.indented ? indent + text : text);
+            }
+            break;
+        }
+        case Kind::Table: {
+            QList<int> widths(block.header.size(), 0);
+            for (qsizetype c = 0; c < block.header.size(); ++c) {
+                widths[c] = Columns(block.header[c]);
+                for (const QStringList& row : block.rows)
+                    widths[c] = std::max(widths[c], Columns(row.value(c)));
+            }
+            // Numbers right-aligned under their headers, the mark after them.
+            const auto rowText = [&](const QStringList& cells) {
+                QString line = QStringLiteral("  ");
+                for (qsizetype c = 0; c < cells.size(); ++c) {
+                    const bool last = c + 1 == cells.size();
+                    line += last ? cells[c] : Padded(cells[c], widths[c], true);
+                    if (!last)
+                        line += QStringLiteral("   ");
+                }
+                while (line.endsWith(QLatin1Char(' ')))
+                    line.chop(1);
+                return line;
+            };
+            lines << rowText(block.header);
+            for (const QStringList& row : block.rows)
+                lines << rowText(row);
+            break;
+        }
+        case Kind::Link:
+            lines << block.label + QStringLiteral("：") + block.text;
+            break;
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+namespace {
+
+QString HtmlFormulaPiece(const QString& text) {
+    QString written;
+    qsizetype from = 0;
+    for (const Exponent& e : ExponentsOf(text)) {
+        written += text.mid(from, e.caret - from).toHtmlEscaped();
+        written += QStringLiteral("<sup>") + e.text.toHtmlEscaped() + QStringLiteral("</sup>");
+        from = e.end;
+    }
+    return written + text.mid(from).toHtmlEscaped();
+}
+
+// A formula that breaks between its terms only: split at " + ", " − " and " = " outside
+// brackets, each term kept whole.
+QString HtmlFormula(const QString& text) {
+    QStringList pieces;
+    QString piece;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (QStringLiteral("([（").contains(c))
+            ++depth;
+        else if (QStringLiteral(")]）").contains(c))
+            --depth;
+        const bool breaks = depth == 0 && c == QLatin1Char(' ') && i + 2 < text.size() &&
+                            QStringLiteral("+−=").contains(text[i + 1]) &&
+                            text[i + 2] == QLatin1Char(' ');
+        if (breaks) {
+            pieces << piece;
+            piece = QString(text[i + 1]) + QLatin1Char(' ');
+            i += 2;
+            continue;
+        }
+        piece += c;
+    }
+    pieces << piece;
+    QStringList written;
+    for (const QString& p : pieces)
+        written << QStringLiteral("<span style=\"white-space: nowrap\">") + HtmlFormulaPiece(p) +
+                       QStringLiteral("</span>");
+    return written.join(QLatin1Char(' '));
+}
+
+bool LooksNumeric(const QString& cell) {
+    static const QRegularExpression number(QStringLiteral("^[−-]?[0-9][0-9.]*( × 10\\S*)?$"));
+    return number.match(cell).hasMatch();
+}
+
+} // namespace
+
+QString HtmlText(const WorkingPage& page) {
+    QString html =
+        QStringLiteral("<html><body><h3>") + page.title.toHtmlEscaped() + QStringLiteral("</h3>");
+    bool inParagraph = false;
+    const auto close = [&] {
+        if (inParagraph)
+            html += QStringLiteral("</p>");
+        inParagraph = false;
+    };
+    for (const Block& block : page.blocks) {
+        switch (block.kind) {
+        case Kind::Line:
+        case Kind::Formula: {
+            const QString text =
+                block.kind == Kind::Formula ? HtmlFormula(block.text) : block.text.toHtmlEscaped();
+            if (!block.label.isEmpty()) {
+                close();
+                html += QStringLiteral("<p><b>") + block.label.toHtmlEscaped() +
+                        QStringLiteral("：</b>") + text;
+                inParagraph = true;
+            } else if (block.indented && inParagraph) {
+                html += QStringLiteral("<br>") + text;
+            } else {
+                close();
+                html += QStringLiteral("<p>") + text;
+                inParagraph = true;
+            }
+            break;
+        }
+        case Kind::Table: {
+            close();
+            html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+            for (const QString& h : block.header)
+                html += QStringLiteral("<th>") + h.toHtmlEscaped() + QStringLiteral("</th>");
+            html += QStringLiteral("</tr>");
+            for (const QStringList& row : block.rows) {
+                html += QStringLiteral("<tr>");
+                for (const QString& cell : row)
+                    html += (LooksNumeric(cell) ? QStringLiteral("<td align=\"right\">")
+                                                : QStringLiteral("<td>")) +
+                            cell.toHtmlEscaped() + QStringLiteral("</td>");
+                html += QStringLiteral("</tr>");
+            }
+            html += QStringLiteral("</table>");
+            break;
+        }
+        case Kind::Link:
+            close();
+            html += QStringLiteral("<p><b>") + block.label.toHtmlEscaped() +
+                    QStringLiteral("：</b><a href=\"") + block.href.toHtmlEscaped() +
+                    QStringLiteral("\">") + block.text.toHtmlEscaped() + QStringLiteral("</a></p>");
+            break;
+        }
+    }
+    close();
+    return html + QStringLiteral("</body></html>");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "calc/Working.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The working of one press laid out as a textbook solution: what was asked and the answer
+// first (结果, and for the searches every 精确解), then 公式, 已知, 计算, the steps as a
+// table, the interpolation in proportion form, 验算 and the notes. Plain text and rich
+// text are two renderings of the same page.
+struct WorkingPage {
+    struct Block {
+        enum class Kind {
+            Line,    // "label：text"; an empty label continues the line before
+            Formula, // a line whose text has exponents ("^−n") and terms that must not break
+            Table,   // the steps of a search: a header row and rows of cells
+            Link,    // a link to a textbook table: text and href
+        };
+        Kind kind = Kind::Line;
+        QString label;
+        QString text;
+        QStringList header;
+        QList<QStringList> rows;
+        QString href;
+        bool indented = true; // an unlabelled line sits under the text of the line before
+    };
+
+    QString title;
+    QList<Block> blocks;
+};
+
+WorkingPage PageOf(const calc::Working& working, const QString& displayed);
+
+// Plain text, one item a line, the table's columns aligned (a CJK character counts as two
+// columns), exponents in superscript digits where every character has one.
+QString PlainText(const WorkingPage& page);
+
+// Rich text for Qt's text document: the table as a table with its numbers right-aligned,
+// exponents as superscripts, long equations breaking between terms only.
+QString HtmlText(const WorkingPage& page);
