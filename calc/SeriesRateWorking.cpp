@@ -58,19 +58,32 @@ void DescribeEqualSeriesRate(Working& working, SeriesTarget target, std::int16_t
                                  {std::string("按正值搜索：") + TargetName(target), -value, ""}};
 }
 
-SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std::int16_t periods,
-                                     float amount) {
+namespace {
+
+// What every rate search shares: its steps are rates in percent per period above −100 %,
+// and its equation is value(x) = target.
+SearchSetting RateSearchSetting(const Scan& scan, SeriesTarget target,
+                                std::function<double(double)> value) {
     SearchSetting setting;
     setting.scan = scan;
     setting.stepName = "利率 i";
     setting.symbol.assign(1, 'i'); // not = "i": GCC 12 warns falsely (-Wrestrict)
     setting.stepUnit = "%/期";
     setting.sumName = TargetName(target);
-    const int n = periods;
-    const double a = amount;
-    setting.value = [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); };
+    setting.value = std::move(value);
     setting.exactTarget = scan.target;
     setting.lowest = -100.0;
+    return setting;
+}
+
+} // namespace
+
+SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std::int16_t periods,
+                                     float amount) {
+    const int n = periods;
+    const double a = amount;
+    SearchSetting setting = RateSearchSetting(
+        scan, target, [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); });
     // The sums are A × (P/A, i, n) from the present value, and from the future value
     // A × [(F/A, i, n + 1) − 1]: entries of the textbook's tables.
     setting.tableKind = scan.test == StopTest::AtMost ? "PA" : "FA";
@@ -94,16 +107,9 @@ void DescribeUnequalSeriesRate(Working& working, SeriesTarget target,
 
 SearchSetting UnequalSeriesRateSetting(const Scan& scan, SeriesTarget target,
                                        const std::vector<float>& amounts) {
-    SearchSetting setting;
-    setting.scan = scan;
-    setting.stepName = "利率 i";
-    setting.symbol.assign(1, 'i'); // not = "i": GCC 12 warns falsely (-Wrestrict)
-    setting.stepUnit = "%/期";
-    setting.sumName = TargetName(target);
-    setting.value = [target, amounts](double x) { return UnequalSeriesValue(target, amounts, x); };
-    setting.exactTarget = scan.target;
-    setting.lowest = -100.0;
-    return setting;
+    return RateSearchSetting(scan, target, [target, amounts](double x) {
+        return UnequalSeriesValue(target, amounts, x);
+    });
 }
 
 } // namespace calc
