@@ -350,6 +350,7 @@ struct ChartCase {
     const char* name;
     calc::Working working;
     QStringList series;
+    QString curveSeries;
     QString readingSeries;
 };
 
@@ -359,13 +360,18 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
          searchWorking(),
          {kValueFunctionSeries, kTargetSeries, kStepsSeries, kChordSeries, kReadingSeries,
           kExactSeries},
+         kValueFunctionSeries,
          kReadingSeries},
-        {"factor", factorWorking(), {kValueFunctionSeries, kAnswerSeries}, kAnswerSeries},
+        {"factor",
+         factorWorking(),
+         {kFactorCurveSeries, kAnswerSeries},
+         kFactorCurveSeries,
+         kAnswerSeries},
     };
     for (const ChartCase& row : cases) {
         SCOPED_TRACE(row.name);
         const calc::WorkingChart& data = row.working.chart;
-        std::unique_ptr<QChart> chart(MakeWorkingChart(data));
+        std::unique_ptr<QChart> chart(MakeWorkingChart(data, {}, ChartSpan::WholeCurve));
         QStringList names = seriesNames(*chart), expected = row.series;
         names.sort();
         expected.sort();
@@ -385,7 +391,7 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
             EXPECT_TRUE(y->min() <= point.y && point.y <= y->max()) << point.y;
         }
 
-        const auto* curve = seriesNamed<QLineSeries>(*chart, kValueFunctionSeries);
+        const auto* curve = seriesNamed<QLineSeries>(*chart, row.curveSeries);
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(curve->count(), qsizetype(data.curve.size()));
         const auto* reading = seriesNamed<QScatterSeries>(*chart, row.readingSeries);
@@ -416,7 +422,7 @@ TEST(WorkingChart, SkipsPointsThatAreNotFinite) {
     data.curve.push_back({6.0, INFINITY});
     data.curve.push_back({NAN, 1.0});
     std::unique_ptr<QChart> chart(MakeWorkingChart(data));
-    EXPECT_EQ(seriesNamed<QLineSeries>(*chart, kValueFunctionSeries)->count(), 6);
+    EXPECT_EQ(seriesNamed<QLineSeries>(*chart, kFactorCurveSeries)->count(), 6);
     const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(y, nullptr);
     EXPECT_TRUE(std::isfinite(y->max()));
