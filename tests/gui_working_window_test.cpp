@@ -16,12 +16,13 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSet>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -242,7 +243,7 @@ TEST(WorkingWindow, ShortcutOpensItWithoutChangingTheMainWindow) {
     EXPECT_EQ(focusChain(ui.rateInput), chainBefore);
     EXPECT_EQ(ui.rateInput->text(), inputBefore);
     EXPECT_EQ(ui.rateResult->text(), resultBefore);
-    EXPECT_NE(working->findChild<QPlainTextEdit*>(working_window::kText), nullptr);
+    EXPECT_NE(working->findChild<QTextBrowser*>(working_window::kText), nullptr);
     EXPECT_NE(working->findChild<QChartView*>(working_window::kChart), nullptr);
 }
 
@@ -299,7 +300,7 @@ TEST(WorkingWindow, ClosedWindowShowsTheLatestPressWhenOpenedAgain) {
     EXPECT_TRUE(Shows(working, "复利终值系数", " 1.61051"));
 }
 
-TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8) {
+TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8AndHtml) {
     Fixture ui;
     ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
     WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
@@ -318,7 +319,8 @@ TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8) {
     EXPECT_EQ(data->text(), working->text());
     EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/plain;charset=utf-8"))),
               working->text());
-    EXPECT_FALSE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains(QStringLiteral("<p")));
+    EXPECT_TRUE(data->html().contains(QStringLiteral("等额系列求利率（根据现值）")));
 }
 
 TEST(WorkingWindow, SavesTheChartAsPng) {
@@ -340,8 +342,8 @@ TEST(WorkingWindow, SavesTheChartAsPng) {
     EXPECT_EQ(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull());
-    const QSize shown = working->chartView()->size() * working->chartView()->devicePixelRatioF();
-    EXPECT_EQ(image.size(), shown);
+    // The same size at any scale of the screen.
+    EXPECT_EQ(image.size(), QSize(1600, 1000));
 
     EXPECT_FALSE(working->saveChart(folder.filePath(QStringLiteral("无此目录/图表.png"))));
 }
