@@ -300,6 +300,22 @@ TEST(WorkingWindow, ClosedWindowShowsTheLatestPressWhenOpenedAgain) {
     EXPECT_TRUE(Shows(working, "复利终值系数", " 1.61051"));
 }
 
+// However the splitter is set, the text keeps a readable width beside the chart, and the
+// chart its size beside the text.
+TEST(WorkingWindow, TextAndChartKeepReadableSizes) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(working, nullptr);
+    auto* splitter = working->findChild<QSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_FALSE(splitter->childrenCollapsible());
+    splitter->setSizes({0, 5000});
+    EXPECT_GE(working->textView()->width(), 320);
+    splitter->setSizes({5000, 0});
+    EXPECT_GE(working->chartView()->width(), 420);
+}
+
 TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8AndHtml) {
     Fixture ui;
     ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
