@@ -102,6 +102,7 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     // The result stays in view however far the working is scrolled.
     summary_ = new QLabel;
     summary_->setObjectName(working_window::kSummary);
+    summary_->setAccessibleName(QStringLiteral("结果摘要"));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -113,6 +114,7 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
 
     text_ = new QTextBrowser;
     text_->setObjectName(working_window::kText);
+    text_->setAccessibleName(QStringLiteral("计算过程"));
     text_->setOpenLinks(false); // a "查表" link opens the factor table, nothing else
     text_->setOpenExternalLinks(false);
     text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
