@@ -238,15 +238,17 @@ bool WorkingWindow::hasChart() const {
 
 void WorkingWindow::refreshChart() {
     const bool drawn = hasChart();
-    QChart* chart =
-        drawn ? MakeWorkingChart(working()->chart, QString::fromStdString(working()->title), span_)
-              : MakeWorkingChart({});
+    QChart* chart = drawn ? makeChart() : MakeWorkingChart({});
     QChart* previous = chart_->chart();
     chart_->setChart(chart); // the view takes the new chart but does not free the old one
     delete previous;
     chartArea_->setCurrentWidget(drawn ? static_cast<QWidget*>(chart_) : noChart_);
     wholeCurve_->setEnabled(drawn && AnswerSpanIsNarrower(working()->chart));
     saveChart_->setEnabled(drawn);
+}
+
+QChart* WorkingWindow::makeChart() const {
+    return MakeWorkingChart(working()->chart, QString::fromStdString(working()->title), span_);
 }
 
 void WorkingWindow::showWholeCurve(bool whole) {
@@ -273,8 +275,7 @@ void WorkingWindow::copyText() const {
 void WorkingWindow::renderChart(QPainter& painter, const QRectF& target,
                                 const QSizeF& logical) const {
     QGraphicsScene scene;
-    QChart* chart =
-        MakeWorkingChart(working()->chart, QString::fromStdString(working()->title), span_);
+    QChart* chart = makeChart();
     scene.addItem(chart); // the scene frees it
     chart->resize(logical);
     chart->layout()->activate(); // the axes and series take their places now, not later

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QChart;
 class QChartView;
 class QDateTime;
 class QLabel;
@@ -83,6 +84,8 @@ class WorkingWindow : public QWidget {
     QWidget* makeButtons();
     void refresh();
     void refreshChart();
+    // The chart of the working shown, over the span chosen.
+    QChart* makeChart() const;
     const calc::Working* working() const;
     void placeBesideOwner();
     // Draws the chart as shown, laid out at logical size and scaled into target.
