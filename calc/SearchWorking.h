@@ -28,9 +28,9 @@ struct SearchSetting {
     double exactTarget = 0.0;
     double lowest = -100.0;
 
-    // The textbook table whose entries are the search's sums, where there is one: its kind
-    // ("PA", "FA"), whether the steps are its rates, and the periods or rate it is read at.
-    std::string tableKind;
+    // The textbook table whose entries are the search's sums, where there is one: its kind,
+    // whether the steps are its rates, and the periods or rate it is read at.
+    std::optional<FactorKind> tableKind;
     bool stepsAreRates = true;
     double tableAt = 0.0;
 };

@@ -78,7 +78,8 @@ SearchSetting PeriodSetting(const Scan& scan, SeriesTarget target, double ratePe
     setting.exactTarget = exactTarget;
     setting.lowest = -std::numeric_limits<double>::infinity();
     // The sums are (F/A, r, k) or (P/A, r, k): the entries of a textbook table at the rate.
-    setting.tableKind = target == SeriesTarget::FutureValue ? "FA" : "PA";
+    setting.tableKind = target == SeriesTarget::FutureValue ? FactorKind::AnnuityFuture
+                                                            : FactorKind::AnnuityPresent;
     setting.stepsAreRates = false;
     setting.tableAt = ratePercent;
     return setting;

@@ -86,7 +86,8 @@ SearchSetting EqualSeriesRateSetting(const Scan& scan, SeriesTarget target, std:
         scan, target, [target, n, a](double x) { return EqualSeriesValue(target, n, a, x); });
     // The sums are A × (P/A, i, n) from the present value, and from the future value
     // A × [(F/A, i, n + 1) − 1]: entries of the textbook's tables.
-    setting.tableKind = scan.test == StopTest::AtMost ? "PA" : "FA";
+    setting.tableKind =
+        scan.test == StopTest::AtMost ? FactorKind::AnnuityPresent : FactorKind::AnnuityFuture;
     setting.tableAt = scan.test == StopTest::AtMost ? periods : periods + 1;
     return setting;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/TextbookFactors.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,7 +89,7 @@ struct WorkingChart {
 // The textbook table whose two entries a search's interpolation read: (P/A, i, n) at the
 // periods n for the rates of the two steps, or at the rate i for their periods.
 struct TableLookup {
-    std::string kind;      // "PA" or "FA"
+    FactorKind kind = FactorKind::AnnuityPresent;
     bool ratesVary = true; // the two entries differ in their rates (else in their periods)
     double fixed = 0.0;    // the periods where the rates vary, else the rate in percent
     double from = 0.0;     // the two steps

@@ -20,7 +20,6 @@
 #include <QChartView>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cmath>
@@ -134,9 +133,9 @@ QWidget* OpenWorkingWindow() {
 }
 
 QString WorkingTextOf(QWidget* working) {
-    auto* text = working->findChild<QPlainTextEdit*>(working_window::kText);
-    EXPECT_NE(text, nullptr);
-    return text ? text->toPlainText() : QString();
+    auto* window = qobject_cast<WorkingWindow*>(working);
+    EXPECT_NE(window, nullptr);
+    return window ? window->text() : QString();
 }
 
 // The caption of the frame that holds a control, as the user reads it.

@@ -16,12 +16,13 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSet>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -245,7 +246,7 @@ TEST(WorkingWindow, ShortcutOpensItWithoutChangingTheMainWindow) {
     EXPECT_EQ(focusChain(ui.rateInput), chainBefore);
     EXPECT_EQ(ui.rateInput->text(), inputBefore);
     EXPECT_EQ(ui.rateResult->text(), resultBefore);
-    EXPECT_NE(working->findChild<QPlainTextEdit*>(working_window::kText), nullptr);
+    EXPECT_NE(working->findChild<QTextBrowser*>(working_window::kText), nullptr);
     EXPECT_NE(working->findChild<QChartView*>(working_window::kChart), nullptr);
 }
 
@@ -302,7 +303,23 @@ TEST(WorkingWindow, ClosedWindowShowsTheLatestPressWhenOpenedAgain) {
     EXPECT_TRUE(Shows(working, "复利终值系数", " 1.61051"));
 }
 
-TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8) {
+// However the splitter is set, the text keeps a readable width beside the chart, and the
+// chart its size beside the text.
+TEST(WorkingWindow, TextAndChartKeepReadableSizes) {
+    Fixture ui;
+    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+    ASSERT_NE(working, nullptr);
+    auto* splitter = working->findChild<QSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_FALSE(splitter->childrenCollapsible());
+    splitter->setSizes({0, 5000});
+    EXPECT_GE(working->textView()->width(), 320);
+    splitter->setSizes({5000, 0});
+    EXPECT_GE(working->chartView()->width(), 420);
+}
+
+TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8AndHtml) {
     Fixture ui;
     ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
     WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
@@ -321,7 +338,8 @@ TEST(WorkingWindow, CopyPutsTheTextOnTheClipboardAsUtf8) {
     EXPECT_EQ(data->text(), working->text());
     EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/plain;charset=utf-8"))),
               working->text());
-    EXPECT_FALSE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains(QStringLiteral("<p")));
+    EXPECT_TRUE(data->html().contains(QStringLiteral("等额系列求利率（根据现值）")));
 }
 
 TEST(WorkingWindow, SavesTheChartAsPng) {
@@ -343,8 +361,8 @@ TEST(WorkingWindow, SavesTheChartAsPng) {
     EXPECT_EQ(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull());
-    const QSize shown = working->chartView()->size() * working->chartView()->devicePixelRatioF();
-    EXPECT_EQ(image.size(), shown);
+    // The same size at any scale of the screen.
+    EXPECT_EQ(image.size(), QSize(1600, 1000));
 
     EXPECT_FALSE(working->saveChart(folder.filePath(QStringLiteral("无此目录/图表.png"))));
 }
@@ -353,6 +371,7 @@ struct ChartCase {
     const char* name;
     calc::Working working;
     QStringList series;
+    QString curveSeries;
     QString readingSeries;
 };
 
@@ -362,13 +381,18 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
          searchWorking(),
          {kValueFunctionSeries, kTargetSeries, kStepsSeries, kChordSeries, kReadingSeries,
           kExactSeries},
+         kValueFunctionSeries,
          kReadingSeries},
-        {"factor", factorWorking(), {kValueFunctionSeries, kAnswerSeries}, kAnswerSeries},
+        {"factor",
+         factorWorking(),
+         {kFactorCurveSeries, kAnswerSeries},
+         kFactorCurveSeries,
+         kAnswerSeries},
     };
     for (const ChartCase& row : cases) {
         SCOPED_TRACE(row.name);
         const calc::WorkingChart& data = row.working.chart;
-        std::unique_ptr<QChart> chart(MakeWorkingChart(data));
+        std::unique_ptr<QChart> chart(MakeWorkingChart(data, {}, ChartSpan::WholeCurve));
         QStringList names = seriesNames(*chart), expected = row.series;
         names.sort();
         expected.sort();
@@ -388,7 +412,7 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
             EXPECT_TRUE(y->min() <= point.y && point.y <= y->max()) << point.y;
         }
 
-        const auto* curve = seriesNamed<QLineSeries>(*chart, kValueFunctionSeries);
+        const auto* curve = seriesNamed<QLineSeries>(*chart, row.curveSeries);
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(curve->count(), qsizetype(data.curve.size()));
         const auto* reading = seriesNamed<QScatterSeries>(*chart, row.readingSeries);
@@ -419,7 +443,7 @@ TEST(WorkingChart, SkipsPointsThatAreNotFinite) {
     data.curve.push_back({6.0, INFINITY});
     data.curve.push_back({NAN, 1.0});
     std::unique_ptr<QChart> chart(MakeWorkingChart(data));
-    EXPECT_EQ(seriesNamed<QLineSeries>(*chart, kValueFunctionSeries)->count(), 6);
+    EXPECT_EQ(seriesNamed<QLineSeries>(*chart, kFactorCurveSeries)->count(), 6);
     const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(y, nullptr);
     EXPECT_TRUE(std::isfinite(y->max()));

@@ -1,4 +1,5 @@
 #include "table/FactorTableWindow.h"
+#include "tests/support/Exports.h"
 #include "tests/support/PrintQString.h"
 
 #include <QAbstractSpinBox>
@@ -39,26 +40,6 @@ struct Fixture {
         return table->findChild<Control*>(QString::fromLatin1(name));
     }
 };
-
-// The headers of a cell, "i = 10% / n = 5", as a selection is checked by.
-QString Headers(const QModelIndex& index) {
-    const QAbstractItemModel* model = index.model();
-    return model->headerData(index.column(), Qt::Horizontal).toString() + " / " +
-           model->headerData(index.row(), Qt::Vertical).toString();
-}
-
-QStringList SelectedHeaders(const QTableView* view) {
-    QStringList headers;
-    QModelIndexList selected = view->selectionModel()->selectedIndexes();
-    std::sort(selected.begin(), selected.end());
-    for (const QModelIndex& index : selected)
-        headers << Headers(index);
-    return headers;
-}
-
-bool InView(const QTableView* view, const QModelIndex& index) {
-    return view->viewport()->rect().contains(view->visualRect(index));
-}
 
 TEST(FactorTableWindow, OneNonModalWindowPerMainWindow) {
     auto first = std::make_unique<QWidget>();
@@ -223,12 +204,6 @@ TEST(FactorTableWindow, CopiesTheSelectionAsTextAndHtml) {
     }
 }
 
-// The bytes of a file; none where it cannot be read.
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(FactorTableWindow, ExportsCsvWithBomAndHeaders) {
     Fixture f;
     f.table->applySettings({FactorKind::AnnuityPresent, {100, 100, 3000}, {1, 1, 50}, 4});
@@ -243,12 +218,6 @@ TEST(FactorTableWindow, ExportsCsvWithBomAndHeaders) {
     EXPECT_TRUE(lines[5].startsWith("n = 5,4.8534,"));
     EXPECT_EQ(lines[5].split(',')[10], "3.7908");
     EXPECT_TRUE(lines[50].startsWith("n = 50,"));
-}
-
-// The pages of a PDF file: its page objects, not the page tree's "/Type /Pages".
-int PdfPages(const QByteArray& pdf) {
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(page));
 }
 
 TEST(FactorTableWindow, ExportsPdfPagesLikeAPrintedAppendix) {

@@ -3,6 +3,7 @@
 #include "calc/AnnuityFactors.h"
 #include "common/widgets/ControlTable.h"
 #include "names/CoefficientPage.h"
+#include "ui/FactorTableLink.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"
@@ -48,6 +49,7 @@ AnnuityFactors::AnnuityFactors(QWidget* page)
     periods_ = controls.field(kPeriods);
     result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
+    table_ = new FactorTableLink(result_, record_);
     future_ = controls.button(kFutureFactor);
 
     // What each kind can use: the future-value button, the periods, the deferred periods.
@@ -94,6 +96,7 @@ void AnnuityFactors::showFutureFactor() {
     const float periods = press.held(periods_);
     if (!press.goesOn(static_cast<double>(rate) * periods))
         return;
+    aimTable(calc::FactorKind::AnnuityFuture, rate, periods);
     if (ordinary_->isChecked())
         press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods, press.working()));
     else if (due_->isChecked())
@@ -107,6 +110,10 @@ void AnnuityFactors::showPresentFactor() {
     const float periods = press.held(periods_); // read even while its field is disabled
     const float deferredPeriods = deferred_->isChecked() ? press.held(deferredPeriods_) : 0.0f;
     const double ratePeriods = static_cast<double>(rate) * periods;
+    // Values that could not be read point into no table; a press whose check fails is reset
+    // and points nowhere either.
+    if (press.allRead())
+        aimTable(calc::FactorKind::AnnuityPresent, rate, periods);
     if (ordinary_->isChecked()) {
         if (press.goesOn(ratePeriods))
             press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods, press.working()));
@@ -121,4 +128,11 @@ void AnnuityFactors::showPresentFactor() {
             press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods,
                                                           press.working()));
     }
+}
+
+void AnnuityFactors::aimTable(calc::FactorKind table, float ratePercent, float periods) {
+    if (ordinary_->isChecked())
+        table_->aimAt(table, ratePercent, periods);
+    else
+        table_->aimAtTable(table);
 }

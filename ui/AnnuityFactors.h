@@ -1,7 +1,10 @@
 #pragma once
 
+#include "calc/TextbookFactors.h"
+
 #include <QGroupBox>
 
+class FactorTableLink;
 class QLabel;
 class QLineEdit;
 class WorkingRecord;
@@ -31,6 +34,9 @@ class AnnuityFactors : public QGroupBox {
 
     void showFutureFactor();
     void showPresentFactor();
+    // The factor table "系数表…" opens after this press: the cell of an ordinary annuity,
+    // for the other kinds the ordinary annuity's table.
+    void aimTable(calc::FactorKind table, float ratePercent, float periods);
 
     QRadioButton* ordinary_;
     QRadioButton* due_;
@@ -43,4 +49,5 @@ class AnnuityFactors : public QGroupBox {
     QLineEdit* result_;
     QPushButton* future_;
     WorkingRecord* record_;
+    FactorTableLink* table_;
 };

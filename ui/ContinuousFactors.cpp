@@ -3,6 +3,7 @@
 #include "calc/ContinuousFactors.h"
 #include "common/widgets/ControlTable.h"
 #include "names/CoefficientPage.h"
+#include "ui/FactorTableLink.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"
@@ -36,13 +37,17 @@ ContinuousFactors::ContinuousFactors(QWidget* page)
     periods_ = controls.field(kPeriods);
     result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
+    table_ = new FactorTableLink(result_, record_);
     // The field says how its rate is read, where the pointer rests too.
     rate_->setToolTip(rate_->accessibleDescription());
-    connect(controls.button(kFutureFactor), &QPushButton::clicked, this,
-            [this] { showFactor(calc::ContinuousFutureFactor); });
+    connect(controls.button(kFutureFactor), &QPushButton::clicked, this, [this] {
+        showFactor(calc::ContinuousFutureFactor, calc::FactorKind::ContinuousFuture);
+    });
     // The present-value factor is written behind a "0": "0 .3678795".
-    connect(controls.button(kPresentFactor), &QPushButton::clicked, this,
-            [this] { showFactor(calc::ContinuousPresentFactor, QStringLiteral("0")); });
+    connect(controls.button(kPresentFactor), &QPushButton::clicked, this, [this] {
+        showFactor(calc::ContinuousPresentFactor, calc::FactorKind::ContinuousPresent,
+                   QStringLiteral("0"));
+    });
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -52,10 +57,13 @@ void ContinuousFactors::reset() {
     rate_->setFocus();
 }
 
-void ContinuousFactors::showFactor(Factor factor, const QString& prefix) {
+void ContinuousFactors::showFactor(Factor factor, calc::FactorKind table, const QString& prefix) {
     Press press(this, result_, record_, [this] { reset(); });
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
-    if (press.goesOn(static_cast<double>(rate) * periods))
-        press.show(factor(rate, periods, press.working()), prefix);
+    if (!press.goesOn(static_cast<double>(rate) * periods))
+        return;
+    // The rate is typed as a fraction (0.1); the tables count in percent.
+    table_->aimAt(table, static_cast<double>(rate) * 100.0, periods);
+    press.show(factor(rate, periods, press.working()), prefix);
 }

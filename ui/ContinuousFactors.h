@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/Outcome.h"
+#include "calc/TextbookFactors.h"
 #include "calc/Working.h"
 
 #include <QGroupBox>
 
+class FactorTableLink;
 class QLineEdit;
 class WorkingRecord;
 
@@ -18,11 +20,13 @@ class ContinuousFactors : public QGroupBox {
 
   private:
     using Factor = calc::Outcome (*)(float rate, float periods, calc::Working* working);
-    // Computes the factor and writes it behind prefix.
-    void showFactor(Factor factor, const QString& prefix = {});
+    // Computes the factor and writes it behind prefix; table is the factor table that holds
+    // it.
+    void showFactor(Factor factor, calc::FactorKind table, const QString& prefix = {});
 
     QLineEdit* rate_;
     QLineEdit* periods_;
     QLineEdit* result_;
     WorkingRecord* record_;
+    FactorTableLink* table_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/widgets/ControlTable.h"
 #include "names/CoefficientPage.h"
+#include "ui/FactorTableLink.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"
@@ -38,11 +39,14 @@ SingleSumFactors::SingleSumFactors(QWidget* page)
     periods_ = controls.field(kPeriods);
     result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
+    table_ = new FactorTableLink(result_, record_);
     connect(controls.button(kFutureFactor), &QPushButton::clicked, this,
-            [this] { showFactor(calc::SingleSumFutureFactor); });
+            [this] { showFactor(calc::SingleSumFutureFactor, calc::FactorKind::SingleSumFuture); });
     // The present-value factor is written behind a "0": "0 .3855433".
-    connect(controls.button(kPresentFactor), &QPushButton::clicked, this,
-            [this] { showFactor(calc::SingleSumPresentFactor, QStringLiteral("0")); });
+    connect(controls.button(kPresentFactor), &QPushButton::clicked, this, [this] {
+        showFactor(calc::SingleSumPresentFactor, calc::FactorKind::SingleSumPresent,
+                   QStringLiteral("0"));
+    });
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -57,7 +61,7 @@ void SingleSumFactors::reset() {
     rate_->setFocus();
 }
 
-void SingleSumFactors::showFactor(Factor factor, const QString& prefix) {
+void SingleSumFactors::showFactor(Factor factor, calc::FactorKind table, const QString& prefix) {
     Press press(this, result_, record_, [this] { reset(); });
     const float rate = press.held(rate_);
     const float periods = press.held(periods_);
@@ -65,5 +69,9 @@ void SingleSumFactors::showFactor(Factor factor, const QString& prefix) {
         return;
     // Anything but "单利" compounds.
     const auto interest = simple_->isChecked() ? calc::Interest::Simple : calc::Interest::Compound;
+    if (interest == calc::Interest::Compound)
+        table_->aimAt(table, rate, periods);
+    else
+        table_->aimAtTable(table);
     press.show(factor(interest, rate, periods, press.working()), prefix);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/SingleSumFactors.h"
+#include "calc/TextbookFactors.h"
 #include "calc/Working.h"
 
 #include <QGroupBox>
 
+class FactorTableLink;
 class QLineEdit;
 class WorkingRecord;
 class QRadioButton;
@@ -23,8 +25,9 @@ class SingleSumFactors : public QGroupBox {
   private:
     using Factor = calc::Outcome (*)(calc::Interest interest, float ratePercent, float periods,
                                      calc::Working* working);
-    // Computes the factor and writes it behind prefix.
-    void showFactor(Factor factor, const QString& prefix = {});
+    // Computes the factor and writes it behind prefix; table is the factor table that holds
+    // it under compound interest.
+    void showFactor(Factor factor, calc::FactorKind table, const QString& prefix = {});
 
     QRadioButton* simple_;
     QRadioButton* compound_;
@@ -32,4 +35,5 @@ class SingleSumFactors : public QGroupBox {
     QLineEdit* periods_;
     QLineEdit* result_;
     WorkingRecord* record_;
+    FactorTableLink* table_;
 };

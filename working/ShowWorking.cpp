@@ -24,6 +24,13 @@ void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit
         if (followed)
             WorkingWindow::Open(group, followed);
     });
+    // An open working window shows the group pressed last: it turns to this group at its
+    // press, also where another panel of the same frame was shown before.
+    QObject::connect(record, &WorkingRecord::recorded, group, [group, record] {
+        WorkingWindow* window = WorkingWindow::Existing(group);
+        if (window && window->isVisible())
+            window->follow(record);
+    });
 
     for (QLineEdit* field : resultFields) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -33,6 +40,7 @@ void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit
                              menu->setAttribute(Qt::WA_DeleteOnClose);
                              menu->addSeparator();
                              menu->addAction(action);
+                             menu->addActions(field->actions());
                              menu->popup(field->mapToGlobal(position));
                          });
     }

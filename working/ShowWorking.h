@@ -15,7 +15,9 @@ QKeySequence ShowWorkingShortcut();
 
 // Gives a group its action "计算过程…" (objectName ShowWorking): it opens the working window
 // on the group's record, from the group's shortcut and from each result field's context
-// menu, after the field's standard entries.
+// menu, after the field's standard entries; the field's own actions (those added to it,
+// such as "系数表…") follow. While the working window is open, each press in the group
+// turns the window to the group's record.
 void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit*> resultFields);
 
 // The tooltip line of a result field that says how to open the working.

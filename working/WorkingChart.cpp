@@ -8,6 +8,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +18,7 @@ bool finite(const calc::ChartPoint& point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-// The span the axes must show: every drawn point and the target.
+// The span the axes must show.
 struct Bounds {
     double minX = std::numeric_limits<double>::infinity();
     double maxX = -std::numeric_limits<double>::infinity();
@@ -31,6 +32,10 @@ struct Bounds {
         maxX = std::max(maxX, point.x);
         addY(point.y);
     }
+    void add(const std::vector<calc::ChartPoint>& points) {
+        for (const calc::ChartPoint& point : points)
+            add(point);
+    }
     void addY(double y) {
         if (!std::isfinite(y))
             return;
@@ -38,21 +43,75 @@ struct Bounds {
         maxY = std::max(maxY, y);
     }
     bool empty() const { return minX > maxX; }
+    bool holds(const Bounds& other) const {
+        return minX <= other.minX && other.maxX <= maxX && minY <= other.minY && other.maxY <= maxY;
+    }
 };
 
+// The answer of a search and what it was read from: the chord, the target, the reading and
+// the exact solutions. Empty where there is no chord.
+Bounds AnswerBounds(const calc::WorkingChart& data) {
+    Bounds bounds;
+    if (data.chord.size() != 2)
+        return bounds;
+    bounds.add(data.chord);
+    if (data.reading)
+        bounds.add(*data.reading);
+    bounds.add(data.exact);
+    if (data.target)
+        bounds.addY(*data.target);
+    return bounds;
+}
+
+Bounds WholeBounds(const calc::WorkingChart& data) {
+    Bounds bounds;
+    for (const auto* points : {&data.curve, &data.steps, &data.chord, &data.exact})
+        bounds.add(*points);
+    if (data.reading)
+        bounds.add(*data.reading);
+    if (data.target)
+        bounds.addY(*data.target);
+    return bounds;
+}
+
 // A range with some room on either side, never empty, so that a single point still shows.
-void setPaddedRange(QValueAxis* axis, double low, double high) {
-    if (!(low <= high)) {
-        low = 0.0;
-        high = 1.0;
-    }
-    double pad = (high - low) * 0.05;
+// Rates, periods and sums that start at 0 or above keep their axis from going negative.
+std::pair<double, double> Padded(double low, double high, double share) {
+    if (!(low <= high))
+        return {0.0, 1.0};
+    double pad = (high - low) * share;
     if (pad == 0.0)
         pad = low == 0.0 ? 1.0 : std::abs(low) * 0.1;
-    // Rates, periods and sums that start at 0 or above keep their axis from going negative.
-    const double from = low >= 0.0 ? std::max(0.0, low - pad) : low - pad;
-    axis->setRange(from, high + pad);
-    axis->applyNiceNumbers();
+    return {low >= 0.0 ? std::max(0.0, low - pad) : low - pad, high + pad};
+}
+
+// "⁻¹²": an exponent in superscript digits.
+QString Superscript(int exponent) {
+    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        text += digits[digit.digitValue()];
+    return text;
+}
+
+// The power of ten an axis counts in: 1 for values a student reads as they are, otherwise
+// the power of the largest value's leading digit.
+int UnitExponent(double low, double high) {
+    const double largest = std::max(std::abs(low), std::abs(high));
+    if (!std::isfinite(largest) || largest == 0.0 || (largest >= 1e-3 && largest < 1e6))
+        return 0;
+    return static_cast<int>(std::floor(std::log10(largest)));
+}
+
+// The decimals that tell the ticks apart: those of the spacing between them.
+int TickDecimals(const QValueAxis* axis) {
+    const int gaps = std::max(1, axis->tickCount() - 1);
+    const double spacing = (axis->max() - axis->min()) / gaps;
+    int decimals = 0;
+    for (double scaled = spacing; decimals < 12; ++decimals, scaled *= 10.0)
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::abs(scaled)))
+            break;
+    return decimals;
 }
 
 QFont scaledFont(qreal factor, bool bold = false) {
@@ -63,29 +122,60 @@ QFont scaledFont(qreal factor, bool bold = false) {
     return font;
 }
 
-QValueAxis* makeAxis(const std::string& title) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(QString::fromStdString(title));
+// An axis over low … high with room around it, in its unit; returns the unit's size, by
+// which every value drawn against the axis is divided.
+double setUpAxis(QValueAxis* axis, const std::string& title, double low, double high, double pad) {
+    const auto [from, to] = Padded(low, high, pad);
+    const int exponent = UnitExponent(from, to);
+    const double unit = std::pow(10.0, exponent);
+    QString text = QString::fromStdString(title);
+    if (exponent != 0)
+        text += QStringLiteral("（×10%1）").arg(Superscript(exponent));
+    axis->setTitleText(text);
     axis->setTitleFont(scaledFont(1.0));
     axis->setLabelsFont(scaledFont(0.9));
-    axis->setLabelFormat(QStringLiteral("%.6g"));
     axis->setTickCount(6);
-    return axis;
+    axis->setRange(from / unit, to / unit);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(axis)));
+    return unit;
+}
+
+// The chart's axes and the units of their values.
+struct Axes {
+    QValueAxis* x;
+    QValueAxis* y;
+    double xUnit = 1.0;
+    double yUnit = 1.0;
+
+    QPointF at(const calc::ChartPoint& point) const { return {point.x / xUnit, point.y / yUnit}; }
+};
+
+// Both axes over the span, with room around it.
+void setUpAxes(const calc::WorkingChart& data, ChartSpan span, Axes& axes) {
+    const Bounds answer = AnswerBounds(data);
+    const bool wide = span == ChartSpan::WholeCurve || answer.empty();
+    const Bounds bounds = wide ? WholeBounds(data) : answer;
+    // The answer's span is small beside the curve: more room around it keeps it readable.
+    const double pad = wide ? 0.05 : 0.1;
+    axes.xUnit = setUpAxis(axes.x, data.xLabel, bounds.minX, bounds.maxX, pad);
+    axes.yUnit = setUpAxis(axes.y, data.yLabel, bounds.minY, bounds.maxY, pad);
 }
 
 QLineSeries* makeLine(const QString& name, const std::vector<calc::ChartPoint>& points,
-                      const QPen& pen) {
+                      const QPen& pen, const Axes& axes) {
     auto* series = new QLineSeries;
     series->setName(name);
     series->setPen(pen);
     for (const calc::ChartPoint& point : points)
         if (finite(point))
-            series->append(point.x, point.y);
+            series->append(axes.at(point));
     return series;
 }
 
 QScatterSeries* makeMarks(const QString& name, const std::vector<calc::ChartPoint>& points,
-                          QScatterSeries::MarkerShape shape, const QColor& color, qreal size) {
+                          QScatterSeries::MarkerShape shape, const QColor& color, qreal size,
+                          const Axes& axes) {
     auto* series = new QScatterSeries;
     series->setName(name);
     series->setMarkerShape(shape);
@@ -94,19 +184,36 @@ QScatterSeries* makeMarks(const QString& name, const std::vector<calc::ChartPoin
     series->setBorderColor(color.darker(140));
     for (const calc::ChartPoint& point : points)
         if (finite(point))
-            series->append(point.x, point.y);
+            series->append(axes.at(point));
     return series;
 }
 
-void attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
+void attach(QChart* chart, QAbstractSeries* series, const Axes& axes) {
     chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    series->attachAxis(axes.x);
+    series->attachAxis(axes.y);
 }
 
 } // namespace
 
-QChart* MakeWorkingChart(const calc::WorkingChart& data, const QString& title) {
+bool HasChartPoints(const calc::WorkingChart& chart) {
+    return !WholeBounds(chart).empty();
+}
+
+bool AnswerSpanIsNarrower(const calc::WorkingChart& chart) {
+    if (AnswerBounds(chart).empty())
+        return false;
+    // Compared as drawn: rounded out to whole ticks, the two spans may be the same.
+    const auto drawn = [&chart](ChartSpan span) {
+        QValueAxis x, y;
+        Axes axes{&x, &y};
+        setUpAxes(chart, span, axes);
+        return std::array{x.min(), x.max(), y.min(), y.max()};
+    };
+    return drawn(ChartSpan::Answer) != drawn(ChartSpan::WholeCurve);
+}
+
+QChart* MakeWorkingChart(const calc::WorkingChart& data, const QString& title, ChartSpan span) {
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeLight); // before the fonts: a theme resets them
     chart->setTitle(title);
@@ -116,55 +223,45 @@ QChart* MakeWorkingChart(const calc::WorkingChart& data, const QString& title) {
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
-    Bounds bounds;
-    for (const auto* points : {&data.curve, &data.steps, &data.chord})
-        for (const calc::ChartPoint& point : *points)
-            bounds.add(point);
-    if (data.reading)
-        bounds.add(*data.reading);
-    for (const calc::ChartPoint& point : data.exact)
-        bounds.add(point);
-    if (data.target)
-        bounds.addY(*data.target);
-    if (bounds.empty())
+    if (!HasChartPoints(data))
         return chart; // nothing to draw: a press that ended before any value was found
-
-    auto* x = makeAxis(data.xLabel);
-    auto* y = makeAxis(data.yLabel);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    setPaddedRange(x, bounds.minX, bounds.maxX);
-    setPaddedRange(y, bounds.minY, bounds.maxY);
+    Axes axes{new QValueAxis, new QValueAxis};
+    setUpAxes(data, span, axes);
+    chart->addAxis(axes.x, Qt::AlignBottom);
+    chart->addAxis(axes.y, Qt::AlignLeft);
 
     const bool search = !data.steps.empty() || data.chord.size() == 2;
+    // A factor's curve is the factor over the periods; the others are a value's.
+    const QString curveName = search || data.target ? kValueFunctionSeries : kFactorCurveSeries;
     if (!data.curve.empty())
-        attach(chart, makeLine(kValueFunctionSeries, data.curve, QPen(QColor(31, 119, 180), 2)), x,
-               y);
+        attach(chart, makeLine(curveName, data.curve, QPen(QColor(31, 119, 180), 2), axes), axes);
     if (data.target) {
         QPen pen(QColor(214, 39, 40), 1.5, Qt::DashLine);
-        const std::vector<calc::ChartPoint> across{{x->min(), *data.target},
-                                                   {x->max(), *data.target}};
-        attach(chart, makeLine(kTargetSeries, across, pen), x, y);
+        const double xMin = axes.x->min() * axes.xUnit, xMax = axes.x->max() * axes.xUnit;
+        attach(chart,
+               makeLine(kTargetSeries, {{xMin, *data.target}, {xMax, *data.target}}, pen, axes),
+               axes);
     }
     if (!data.steps.empty())
         attach(chart,
                makeMarks(kStepsSeries, data.steps, QScatterSeries::MarkerShapeCircle,
-                         QColor(127, 127, 127), 8),
-               x, y);
+                         QColor(127, 127, 127), 8, axes),
+               axes);
     if (data.chord.size() >= 2) {
-        QLineSeries* chord = makeLine(kChordSeries, data.chord, QPen(QColor(255, 127, 14), 2));
+        QLineSeries* chord =
+            makeLine(kChordSeries, data.chord, QPen(QColor(255, 127, 14), 2), axes);
         chord->setPointsVisible(true); // the two steps the interpolation joins
-        attach(chart, chord, x, y);
+        attach(chart, chord, axes);
     }
     if (data.reading)
         attach(chart,
                makeMarks(search ? kReadingSeries : kAnswerSeries, {*data.reading},
-                         QScatterSeries::MarkerShapeTriangle, QColor(44, 160, 44), 13),
-               x, y);
+                         QScatterSeries::MarkerShapeTriangle, QColor(44, 160, 44), 13, axes),
+               axes);
     if (!data.exact.empty())
         attach(chart,
                makeMarks(kExactSeries, data.exact, QScatterSeries::MarkerShapeStar,
-                         QColor(148, 103, 189), 15),
-               x, y);
+                         QColor(148, 103, 189), 15, axes),
+               axes);
     return chart;
 }

@@ -1,6 +1,7 @@
 #include "working/WorkingPage.h"
 
 #include "calc/WrittenNumber.h"
+#include "working/TableLink.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -222,24 +223,19 @@ void AddTableLink(WorkingPage& page, const calc::Working& working) {
                                   : rateFits(t.fixed) && periodsFit(t.from) && periodsFit(t.to);
     if (!fits)
         return;
-    const QString notation =
-        t.kind == "PA" ? QStringLiteral("(P/A, i, n)") : QStringLiteral("(F/A, i, n)");
+    const QString notation = t.kind == calc::FactorKind::AnnuityPresent
+                                 ? QStringLiteral("(P/A, i, n)")
+                                 : QStringLiteral("(F/A, i, n)");
     Block link;
     link.kind = Kind::Link;
     link.label = QStringLiteral("查表");
-    if (t.ratesVary) {
-        link.text = QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
-                        .arg(notation, Held(t.fixed), Held(t.from), Held(t.to));
-        link.href = QStringLiteral("orvanta-table:%1?n=%2&i1=%3&i2=%4")
-                        .arg(Q(t.kind), QString::number(t.fixed, 'g', 17),
-                             QString::number(t.from, 'g', 17), QString::number(t.to, 'g', 17));
-    } else {
-        link.text = QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
-                        .arg(notation, Held(t.fixed), Held(t.from), Held(t.to));
-        link.href = QStringLiteral("orvanta-table:%1?i=%2&n1=%3&n2=%4")
-                        .arg(Q(t.kind), QString::number(t.fixed, 'g', 17),
-                             QString::number(t.from, 'g', 17), QString::number(t.to, 'g', 17));
-    }
+    link.text = t.ratesVary ? QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
+                                  .arg(notation, Held(t.fixed), Held(t.from), Held(t.to))
+                            : QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
+                                  .arg(notation, Held(t.fixed), Held(t.from), Held(t.to));
+    link.href = TableLinkHref(
+        TableLink{t.kind, t.ratesVary ? TableLink::Across::Rates : TableLink::Across::Periods,
+                  t.fixed, t.from, t.to});
     page.blocks << link;
 }
 

@@ -8,6 +8,7 @@ WorkingRecord::WorkingRecord(QString caption, QObject* parent)
 void WorkingRecord::record(calc::Working working, QString displayed) {
     working_ = std::move(working);
     displayed_ = std::move(displayed);
+    emit recorded();
     emit changed();
 }
 

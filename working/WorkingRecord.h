@@ -25,7 +25,10 @@ class WorkingRecord : public QObject {
     void clear();
 
   signals:
+    // After every press and every reset.
     void changed();
+    // After a press only, before changed.
+    void recorded();
 
   private:
     QString caption_;

@@ -2,37 +2,85 @@
 
 #include "common/widgets/Dialogs.h"
 #include "names/WorkingWindow.h"
-#include "working/WorkingChart.h"
+#include "table/FactorTableWindow.h"
+#include "working/TableLink.h"
+#include "working/WindowPlacement.h"
+#include "working/WorkingHtml.h"
 #include "working/WorkingRecord.h"
+#include "working/WorkingSummary.h"
 #include "working/WorkingText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
-WorkingWindow* WorkingWindow::Of(QWidget* widget) {
+namespace {
+
+// The narrowest the working's text gets beside the chart: an interpolation line still
+// reads on a few lines.
+constexpr int kTextMinimumWidth = 320;
+constexpr QSize kChartMinimumSize(420, 320);
+// The size a chart is laid out at before it is scaled into a saved image or a PDF: twice
+// this makes the saved image.
+constexpr QSizeF kChartLayoutSize(kSavedChartWidth / 2.0, kSavedChartHeight / 2.0);
+
+} // namespace
+
+QString WorkingFileName(const calc::Working& working, const QDateTime& time,
+                        const QString& suffix) {
+    QString name = QString::fromStdString(working.title).section(QStringLiteral("（"), 0, 0);
+    // "(F/P, i, n)" and the like would name folders.
+    for (const QChar forbidden : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(forbidden, QLatin1Char('-'));
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("计算过程");
+    return name.trimmed() + QLatin1Char('-') + time.toString(QStringLiteral("yyyyMMdd-HHmm")) +
+           QLatin1Char('.') + suffix;
+}
+
+WorkingWindow* WorkingWindow::Existing(QWidget* widget) {
     QWidget* owner = widget->window();
     for (QWidget* topLevel : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<WorkingWindow*>(topLevel);
             window && window->owner_ == owner)
             return window;
-    return new WorkingWindow(owner);
+    return nullptr;
+}
+
+WorkingWindow* WorkingWindow::Of(QWidget* widget) {
+    WorkingWindow* window = Existing(widget);
+    return window ? window : new WorkingWindow(widget->window());
 }
 
 WorkingWindow* WorkingWindow::Open(QWidget* group, WorkingRecord* record) {
     WorkingWindow* window = Of(group);
     window->follow(record);
     if (!window->isVisible()) {
+        if (!window->placed_)
+            window->placeBesideOwner();
         window->returnActivationTo_ = QApplication::activeWindow();
         window->show();
     }
@@ -51,39 +99,95 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(owner, &QObject::destroyed, this, [this] { delete this; });
 
-    text_ = new QPlainTextEdit;
+    // The result stays in view however far the working is scrolled.
+    summary_ = new QLabel;
+    summary_->setObjectName(working_window::kSummary);
+    summary_->setAccessibleName(QStringLiteral("结果摘要"));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_->setFrameShape(QFrame::StyledPanel);
+    summary_->setMargin(4);
+    QFont bold = summary_->font();
+    bold.setBold(true);
+    summary_->setFont(bold);
+
+    text_ = new QTextBrowser;
     text_->setObjectName(working_window::kText);
-    text_->setReadOnly(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setAccessibleName(QStringLiteral("计算过程"));
+    text_->setOpenLinks(false); // a "查表" link opens the factor table, nothing else
+    text_->setOpenExternalLinks(false);
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text_->setMinimumWidth(kTextMinimumWidth);
+    connect(text_, &QTextBrowser::anchorClicked, this, &WorkingWindow::openLink);
 
     chart_ = new QChartView;
     chart_->setObjectName(working_window::kChart);
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumSize(420, 320);
+    chart_->setMinimumSize(kChartMinimumSize);
+    noChart_ = new QLabel(kNoChartText);
+    noChart_->setObjectName(working_window::kNoChart);
+    noChart_->setAlignment(Qt::AlignCenter);
+    chartArea_ = new QStackedWidget;
+    chartArea_->addWidget(chart_);
+    chartArea_->addWidget(noChart_);
+    chartArea_->setMinimumSize(kChartMinimumSize);
 
+    // Neither side folds away: the text keeps a readable width beside the chart.
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(text_);
-    splitter->addWidget(chart_);
+    splitter->addWidget(chartArea_);
+    splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
-    // Wide enough for the interpolation line to read on one or two lines.
-    splitter->setSizes({400, 540});
+    splitter->setSizes({420, 540});
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(makeButtons());
+    resize(1000, 600);
+}
+
+QWidget* WorkingWindow::makeButtons() {
     auto* copy = new QPushButton(kCopyCaption);
     copy->setObjectName(working_window::kCopy);
-    auto* save = new QPushButton(kSaveChartCaption);
-    save->setObjectName(working_window::kSaveChart);
+    wholeCurve_ = new QPushButton(kWholeCurveCaption);
+    wholeCurve_->setObjectName(working_window::kWholeCurve);
+    wholeCurve_->setCheckable(true);
+    saveChart_ = new QPushButton(kSaveChartCaption);
+    saveChart_->setObjectName(working_window::kSaveChart);
+    exportPdf_ = new QPushButton(kExportPdfCaption);
+    exportPdf_->setObjectName(working_window::kExportPdf);
     connect(copy, &QPushButton::clicked, this, &WorkingWindow::copyText);
-    connect(save, &QPushButton::clicked, this, &WorkingWindow::saveChartWithDialog);
+    connect(wholeCurve_, &QPushButton::toggled, this, &WorkingWindow::showWholeCurve);
+    connect(saveChart_, &QPushButton::clicked, this, [this] {
+        writeWithDialog(kSaveChartCaption, QStringLiteral("png"),
+                        QStringLiteral("PNG 图像 (*.png)"), &WorkingWindow::saveChart);
+    });
+    connect(exportPdf_, &QPushButton::clicked, this, [this] {
+        writeWithDialog(QStringLiteral("导出 PDF"), QStringLiteral("pdf"),
+                        QStringLiteral("PDF 文件 (*.pdf)"), &WorkingWindow::exportPdf);
+    });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
-    resize(960, 560);
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    for (QPushButton* button : {copy, wholeCurve_, saveChart_, exportPdf_})
+        row->addWidget(button);
+    return buttons;
+}
+
+void WorkingWindow::placeBesideOwner() {
+    placed_ = true;
+    // The frame is known once a window is shown: this one's is taken to be the main window's.
+    const QRect ownerFrame = owner_->frameGeometry();
+    const QSize frame = ownerFrame.size() - owner_->geometry().size();
+    const QRect place = PlaceBeside(ownerFrame, size() + frame, minimumSizeHint() + frame,
+                                    owner_->screen()->availableGeometry());
+    resize(place.size() - frame);
+    move(place.topLeft());
 }
 
 void WorkingWindow::follow(WorkingRecord* record) {
@@ -105,49 +209,160 @@ void WorkingWindow::follow(WorkingRecord* record) {
     refresh();
 }
 
+const calc::Working* WorkingWindow::working() const {
+    return record_ && record_->working() ? &*record_->working() : nullptr;
+}
+
 void WorkingWindow::refresh() {
     stale_ = false;
     setWindowTitle(kWorkingTitlePrefix + (record_ ? record_->caption() : QString()));
-    QChart* chart = nullptr;
-    if (record_ && record_->working()) {
-        const calc::Working& working = *record_->working();
-        text_->setPlainText(WorkingText(working, record_->displayed()));
-        chart = MakeWorkingChart(working.chart, QString::fromStdString(working.title));
+    if (const calc::Working* working = this->working()) {
+        const QString& displayed = record_->displayed();
+        plainText_ = WorkingText(*working, displayed);
+        text_->setHtml(WorkingHtml(*working, displayed));
+        summary_->setText(WorkingSummary(*working, displayed).join(QLatin1Char('\n')));
     } else {
+        plainText_ = kNotComputedText;
         text_->setPlainText(kNotComputedText);
-        chart = MakeWorkingChart({});
+        summary_->clear();
     }
+    summary_->setVisible(!summary_->text().isEmpty());
+    exportPdf_->setEnabled(working() != nullptr);
+    refreshChart();
+}
+
+bool WorkingWindow::hasChart() const {
+    const calc::Working* working = this->working();
+    return working && working->result && HasChartPoints(working->chart);
+}
+
+void WorkingWindow::refreshChart() {
+    const bool drawn = hasChart();
+    QChart* chart = drawn ? makeChart() : MakeWorkingChart({});
     QChart* previous = chart_->chart();
     chart_->setChart(chart); // the view takes the new chart but does not free the old one
     delete previous;
+    chartArea_->setCurrentWidget(drawn ? static_cast<QWidget*>(chart_) : noChart_);
+    wholeCurve_->setEnabled(drawn && AnswerSpanIsNarrower(working()->chart));
+    saveChart_->setEnabled(drawn);
+}
+
+QChart* WorkingWindow::makeChart() const {
+    return MakeWorkingChart(working()->chart, QString::fromStdString(working()->title), span_);
+}
+
+void WorkingWindow::showWholeCurve(bool whole) {
+    span_ = whole ? ChartSpan::WholeCurve : ChartSpan::Answer;
+    const QSignalBlocker quiet(wholeCurve_);
+    wholeCurve_->setChecked(whole);
+    refreshChart();
 }
 
 QString WorkingWindow::text() const {
-    return text_->toPlainText();
+    return plainText_;
 }
 
 void WorkingWindow::copyText() const {
-    const QString text = this->text();
+    const calc::Working* working = this->working();
     auto* data = new QMimeData;
-    data->setText(text);
-    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    data->setHtml(working ? WorkingHtml(*working, record_->displayed())
+                          : plainText_.toHtmlEscaped());
+    data->setText(plainText_);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), plainText_.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool WorkingWindow::saveChart(const QString& path) const {
-    return chart_->grab().save(path, "PNG");
+void WorkingWindow::renderChart(QPainter& painter, const QRectF& target,
+                                const QSizeF& logical) const {
+    QGraphicsScene scene;
+    QChart* chart = makeChart();
+    scene.addItem(chart); // the scene frees it
+    chart->resize(logical);
+    chart->layout()->activate(); // the axes and series take their places now, not later
+    scene.render(&painter, target, QRectF(QPointF(), logical));
 }
 
-void WorkingWindow::saveChartWithDialog() {
-    QString path =
-        QFileDialog::getSaveFileName(this, kSaveChartCaption, QStringLiteral("计算过程.png"),
-                                     QStringLiteral("PNG 图像 (*.png)"));
+bool WorkingWindow::saveChart(const QString& path) const {
+    if (!hasChart())
+        return false;
+    QImage image(kSavedChartWidth, kSavedChartHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderChart(painter, QRectF(QPointF(), QSizeF(image.size())), kChartLayoutSize);
+    }
+    return image.save(path, "PNG");
+}
+
+bool WorkingWindow::exportPdf(const QString& path) const {
+    const calc::Working* working = this->working();
+    if (!working)
+        return false;
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(QString::fromStdString(working->title));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF page(writer.width(), writer.height());
+    const double gap = page.height() * 0.02;
+    // The chart in the proportions of a saved one, at most half the page.
+    const double chartHeight =
+        hasChart()
+            ? std::min(page.width() * kSavedChartHeight / kSavedChartWidth, page.height() * 0.5)
+            : 0.0;
+    const double textRoom = page.height() - (chartHeight > 0.0 ? chartHeight + gap : 0.0);
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setDefaultFont(font());
+    document.setHtml(WorkingHtml(*working, record_->displayed()));
+    document.setTextWidth(page.width());
+    const double textHeight = document.size().height();
+    // A working too long for its part of the page is made smaller, not cut.
+    const double scale = textHeight > textRoom ? textRoom / textHeight : 1.0;
+    painter.save();
+    painter.scale(scale, scale);
+    document.drawContents(&painter);
+    painter.restore();
+
+    if (chartHeight > 0.0) {
+        const double top = textHeight * scale + gap;
+        const double width =
+            std::min(page.width(), chartHeight * kSavedChartWidth / kSavedChartHeight);
+        renderChart(painter, QRectF(0.0, top, width, chartHeight), kChartLayoutSize);
+    }
+    return painter.end();
+}
+
+void WorkingWindow::openLink(const QUrl& url) {
+    const std::optional<TableLink> link = ParseTableLink(url);
+    if (!link)
+        return;
+    FactorTableWindow* table = FactorTableWindow::Of(owner_);
+    if (link->across == TableLink::Across::Rates)
+        table->showBracket(link->kind, link->fixed, link->first, link->second);
+    else
+        table->showPeriodBracket(link->kind, link->fixed, link->first, link->second);
+}
+
+void WorkingWindow::writeWithDialog(const QString& caption, const QString& suffix,
+                                    const QString& filter,
+                                    bool (WorkingWindow::*write)(const QString&) const) {
+    if (!working())
+        return;
+    QString path = QFileDialog::getSaveFileName(
+        this, caption, WorkingFileName(*working(), QDateTime::currentDateTime(), suffix), filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    if (!saveChart(path))
-        ShowMessage(this, QStringLiteral("图表未能保存"));
+        path += QLatin1Char('.') + suffix;
+    if (!(this->*write)(path))
+        ShowMessage(this, QStringLiteral("文件未能保存：") + path);
 }
 
 void WorkingWindow::showEvent(QShowEvent* event) {

@@ -1,22 +1,43 @@
 #pragma once
 
+#include "working/WorkingChart.h"
 #include "working/WorkingRecord.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QChart;
 class QChartView;
-class QPlainTextEdit;
+class QDateTime;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+class QUrl;
 
 inline const QString kWorkingTitlePrefix = QStringLiteral("计算过程 — ");
 inline const QString kNotComputedText = QStringLiteral("尚未计算");
+inline const QString kNoChartText = QStringLiteral("没有结果，无图可画");
 inline const QString kCopyCaption = QStringLiteral("复制");
+inline const QString kWholeCurveCaption = QStringLiteral("完整曲线");
 inline const QString kSaveChartCaption = QStringLiteral("保存图表");
+inline const QString kExportPdfCaption = QStringLiteral("导出 PDF…");
 
-// The working of one calculator group's latest press: the text, the chart, and buttons to
-// copy the text and save the chart. One non-modal window per main window; it follows the
-// group it was last opened from, press by press, while it is open.
+// The size in pixels of a saved chart.
+inline constexpr int kSavedChartWidth = 1600;
+inline constexpr int kSavedChartHeight = 1000;
+
+// The name a file of the working is offered under: its title up to the first "（", then the
+// time, "等额系列求利率-20261213-1405.png".
+QString WorkingFileName(const calc::Working& working, const QDateTime& time, const QString& suffix);
+
+// The working of one calculator group's latest press: its result and exact solutions in
+// view above the working itself, the chart beside it, and buttons to copy the working, show
+// the whole curve, save the chart and print both to PDF. One non-modal window per main
+// window, opened beside it; it follows the group it was last opened from, or pressed in
+// while it was open, press by press.
 class WorkingWindow : public QWidget {
     Q_OBJECT
 
@@ -24,19 +45,33 @@ class WorkingWindow : public QWidget {
     // The working window of the main window that holds widget, made (hidden) on first use
     // and deleted with that main window.
     static WorkingWindow* Of(QWidget* widget);
+    // The same, or nullptr while none was made.
+    static WorkingWindow* Existing(QWidget* widget);
     // Shows the working of record in the working window of the main window that holds
-    // group, without taking the keyboard focus from the main window.
+    // group, without taking the keyboard focus from the main window. The first time, the
+    // window opens beside the main window.
     static WorkingWindow* Open(QWidget* group, WorkingRecord* record);
 
     void follow(WorkingRecord* record);
     WorkingRecord* record() const { return record_; }
 
+    // The working as plain text (WorkingText), or kNotComputedText.
     QString text() const;
+    QTextBrowser* textView() const { return text_; }
     QChartView* chartView() const { return chart_; }
-    // Puts the text on the clipboard as plain UTF-8 text.
+    // Whether a chart is drawn: the latest press has a result.
+    bool hasChart() const;
+    // The chart's span: the answer (the default) or, checked, the whole curve.
+    void showWholeCurve(bool whole);
+
+    // Puts the working on the clipboard as HTML and as plain UTF-8 text.
     void copyText() const;
-    // Writes the chart as it is shown to a PNG file; returns whether that succeeded.
+    // Writes the chart, as shown but kSavedChartWidth × kSavedChartHeight pixels, to a PNG
+    // file; returns whether that succeeded (not without a chart).
     bool saveChart(const QString& path) const;
+    // Writes the working and its chart below it to a PDF file of one A4 page, both made
+    // smaller where they would not fit; returns whether that succeeded.
+    bool exportPdf(const QString& path) const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -46,16 +81,36 @@ class WorkingWindow : public QWidget {
 
   private:
     explicit WorkingWindow(QWidget* owner);
+    QWidget* makeButtons();
     void refresh();
-    void saveChartWithDialog();
+    void refreshChart();
+    // The chart of the working shown, over the span chosen.
+    QChart* makeChart() const;
+    const calc::Working* working() const;
+    void placeBesideOwner();
+    // Draws the chart as shown, laid out at logical size and scaled into target.
+    void renderChart(QPainter& painter, const QRectF& target, const QSizeF& logical) const;
+    void openLink(const QUrl& url);
+    // Asks for a file, offering WorkingFileName, and writes it; says so when that failed.
+    void writeWithDialog(const QString& caption, const QString& suffix, const QString& filter,
+                         bool (WorkingWindow::*write)(const QString&) const);
 
     QWidget* owner_;
     QPointer<WorkingRecord> record_;
     QMetaObject::Connection recordChanged_;
     QMetaObject::Connection recordDestroyed_;
-    QPlainTextEdit* text_;
+    QLabel* summary_;
+    QTextBrowser* text_;
+    QString plainText_;
+    QStackedWidget* chartArea_;
     QChartView* chart_;
-    bool stale_ = true; // the record changed while the window was hidden
+    QLabel* noChart_;
+    QPushButton* wholeCurve_;
+    QPushButton* saveChart_;
+    QPushButton* exportPdf_;
+    ChartSpan span_ = ChartSpan::Answer;
+    bool stale_ = true;   // the record changed while the window was hidden
+    bool placed_ = false; // opened beside the main window once; then where the user put it
     // The window that was active when this one was opened: it gets the activation back on
     // platforms that activate every window they show, whatever it asks.
     QPointer<QWidget> returnActivationTo_;

@@ -1,0 +1,16 @@
+#include "working/WorkingSummary.h"
+
+#include "working/WorkingText.h"
+
+QStringList WorkingSummary(const calc::Working& working, const QString& displayed) {
+    QStringList lines;
+    for (const QString& line : WorkingText(working, displayed).split(QLatin1Char('\n'))) {
+        const bool answer =
+            line.startsWith(QStringLiteral("结果：")) || line.startsWith(QStringLiteral("原因："));
+        const bool exact =
+            line.startsWith(QStringLiteral("精确解")) || line.startsWith(QStringLiteral("共"));
+        if (answer || exact)
+            lines << line;
+    }
+    return lines;
+}
