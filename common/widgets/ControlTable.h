@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <span>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -83,9 +84,18 @@ constexpr ControlRow Combo(const char* name, TwipsBox twips, int tabIndex) {
 // The units fields are described by.
 namespace unit {
 inline constexpr const char* kRate = "单位：%/期";
+inline constexpr const char* kAnnualRate = "单位：%/年";
 inline constexpr const char* kPeriods = "单位：期";
 inline constexpr const char* kAmount = "单位：金额";
+
+// Whether a field of that description holds a percent: "10%" typed there means what it says.
+constexpr bool InPercent(std::string_view description) {
+    return description == kRate || description == kAnnualRate;
+}
 } // namespace unit
+
+// Whether a field built from a table holds a percent (see unit::InPercent).
+bool HoldsPercent(const QLineEdit* field);
 
 // The controls of one group, built from its table and found by name. The group's own
 // widget, a frame or a panel inside one, is named and placed first. A name that finds no
