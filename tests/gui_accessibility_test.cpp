@@ -90,6 +90,25 @@ TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
     }
 }
 
+// The buttons that start from a future value say when the payments fall, and the formula.
+TEST(FutureValueButtons, NameTheirPaymentConvention) {
+    const struct {
+        const char* button;
+        const char* tooltip;
+    } rows[] = {
+        {equal_series_rate::kFromFutureValue, "按每期期初付款计算：FV = A × (F/A, i, n) × (1 + i)"},
+        {unequal_series_rate::kFromFutureValue,
+         "按每期期初付款计算：FV = Σ a_j (1 + i)^(n − j + 1)，每笔金额从其所在期的期初起计息"},
+        {series_periods::kFromFutureValue, "按每期期末付款计算：FV = A × (F/A, i, n)"},
+    };
+    WindowDriver ui;
+    for (const auto& row : rows) {
+        QWidget* button = ui.find(QString::fromLatin1(row.button));
+        ASSERT_NE(button, nullptr) << row.button;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.tooltip)) << row.button;
+    }
+}
+
 TEST(ContinuousRate, SaysThatItIsUsedAsTyped) {
     WindowDriver ui;
     EXPECT_EQ(ui.field(continuous_factors::kRate)->toolTip(),

@@ -36,8 +36,11 @@ QWidget* Build(QWidget* group, const ControlRow& row) {
         PrepareResultField(field);
         return field;
     }
-    case ControlKind::Button:
-        return AddButton(group, row.name, caption, Rect(row.twips), row.tabIndex);
+    case ControlKind::Button: {
+        QPushButton* button = AddButton(group, row.name, caption, Rect(row.twips), row.tabIndex);
+        button->setToolTip(QString::fromUtf8(row.tooltip));
+        return button;
+    }
     case ControlKind::Option:
         return AddOption(group, row.name, caption, Rect(row.twips), row.tabIndex);
     case ControlKind::Combo: {

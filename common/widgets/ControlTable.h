@@ -33,6 +33,7 @@ struct ControlRow {
     const char* buddy = "";       // a label: the control it names
     bool centred = false;         // a field or result: its text centred
     const char* description = ""; // a field: what it holds and in which unit
+    const char* tooltip = "";     // a button: what it computes, where its caption does not say
 };
 
 // The rows of a table, one function per kind of control: row::Label, row::Field, …
@@ -69,8 +70,11 @@ constexpr ControlRow Pressed(ControlKind kind, const char* name, const char* cap
                              TwipsBox twips, int tabIndex) {
     return {.name = name, .kind = kind, .caption = caption, .twips = twips, .tabIndex = tabIndex};
 }
-constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
-    return Pressed(ControlKind::Button, name, caption, twips, tabIndex);
+constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex,
+                            const char* tooltip = "") {
+    ControlRow button = Pressed(ControlKind::Button, name, caption, twips, tabIndex);
+    button.tooltip = tooltip;
+    return button;
 }
 constexpr ControlRow Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
     return Pressed(ControlKind::Option, name, caption, twips, tabIndex);
