@@ -61,7 +61,8 @@ TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
               QStringLiteral("一次收付款项系数 计算结果"));
 }
 
-// A screen reader tells a result from the inputs by its name, and hears each input's unit.
+// A screen reader tells a result from the inputs, and from the other results, by its name,
+// and hears each input's unit.
 TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
     WindowDriver ui;
     const std::pair<const char*, const char*> results[] = {
@@ -69,10 +70,10 @@ TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
         {annuity_factors::kFactor, "年金系数 计算结果"},
         {continuous_factors::kFactor, "连续复利系数 计算结果"},
         {single_sum_rate::kRate, "折现率(%) 计算结果"},
-        {equal_series_rate::kRate, "利率(%/期) 计算结果"},
-        {unequal_series_rate::kRate, "利率(%/期) 计算结果"},
-        {single_sum_periods::kPeriods, "期数 计算结果"},
-        {series_periods::kPeriods, "期数 计算结果"},
+        {equal_series_rate::kRate, "等额系列 利率(%/期) 计算结果"},
+        {unequal_series_rate::kRate, "非等额系列 利率(%/期) 计算结果"},
+        {single_sum_periods::kPeriods, "一次性收付款 期数 计算结果"},
+        {series_periods::kPeriods, "等额系列 期数 计算结果"},
     };
     QSet<QString> resultNames;
     for (const auto& [name, accessibleName] : results) {

@@ -29,7 +29,7 @@ constexpr ControlRow kControls[] = {
     row::Label(kPresentValueLabel, "现 值", {2520, 480, 495, 255}, kPresentValue),
     row::Button(kFromPresentValue, "根据现值求利率", {1800, 840, 1575, 375}, 74),
     row::Button(kReset, "重 置", {4440, 240, 1215, 375}, 75),
-    row::Result(kRate, {3720, 840, 1335, 270}, 76, "利率(%/期)"),
+    row::Result(kRate, {3720, 840, 1335, 270}, 76, "等额系列 利率(%/期)"),
     row::Button(kFromFutureValue, "根据终值求利率", {120, 840, 1575, 375}, 86,
                 "按每期期初付款计算：FV = A × (F/A, i, n) × (1 + i)"),
 };

@@ -31,7 +31,7 @@ constexpr ControlRow kControls[] = {
                 "按每期期初付款计算：FV = Σ a_j (1 + i)^(n − j + 1)，"
                 "每笔金额从其所在期的期初起计息"),
     row::Button(kFromPresentValue, "根据现值求利率", {1800, 840, 1575, 375}, 85),
-    row::Result(kRate, {3720, 840, 1335, 270}, 87, "利率(%/期)", true),
+    row::Result(kRate, {3720, 840, 1335, 270}, 87, "非等额系列 利率(%/期)", true),
     row::Button(kReset, "重 置", {4440, 240, 1215, 375}, 88),
 };
 

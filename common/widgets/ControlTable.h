@@ -55,7 +55,8 @@ constexpr ControlRow Field(const char* name, TwipsBox twips, int tabIndex,
             .tabIndex = tabIndex,
             .description = description};
 }
-// A field the group writes its answer into; resultName says what answer it holds.
+// A field the group writes its answer into; resultName says what answer it holds, and tells it
+// from every other result field of the window ("等额系列 期数", "一次性收付款 期数").
 constexpr ControlRow Result(const char* name, TwipsBox twips, int tabIndex, const char* resultName,
                             bool centred = false) {
     return {.name = name,
