@@ -25,6 +25,9 @@ void loadChineseQtTexts(QApplication& app) {
 } // namespace
 
 void SetUpApplication(QApplication& app) {
+    // The name title bars show: a box with an empty title shows "Orvanta" there, not the
+    // program's file name "orvanta".
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
     QApplication::setStyle(new ClassicStyle);
     loadChineseQtTexts(app);
     // Boxes are top-level windows: they take the window's face only from the application.

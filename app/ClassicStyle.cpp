@@ -1,5 +1,7 @@
 #include "app/ClassicStyle.h"
 
+#include "common/widgets/DoubtMark.h"
+
 #include <QGroupBox>
 #include <QPainter>
 #include <QRegion>
@@ -42,6 +44,28 @@ const QStyleOptionGroupBox* plainFrame(QStyle::ComplexControl control,
 } // namespace
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QColor DoubtFrameColor() {
+    return QColor(0xE0, 0x8A, 0x00); // amber, dark enough to stand out on white
+}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_PanelLineEdit || DoubtOf(widget).isEmpty())
+        return;
+    // A band along the edge, in whole logical pixels so that it is crisp at any scale, over
+    // the field's outline; with the focus the outline stays, showing it, and the band runs
+    // just inside. The field's text comes afterwards, inside its margins.
+    const bool focused = option->state & State_HasFocus;
+    const QRect outer = focused ? option->rect.adjusted(1, 1, -1, -1) : option->rect;
+    const int width = focused ? kDoubtFrameWidth - 1 : kDoubtFrameWidth;
+    const QRect inner = outer.adjusted(width, width, -width, -width);
+    painter->save();
+    painter->setClipRegion(QRegion(outer).subtracted(QRegion(inner)), Qt::IntersectClip);
+    painter->fillRect(outer, DoubtFrameColor());
+    painter->restore();
+}
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                    SubControl subControl, const QWidget* widget) const {

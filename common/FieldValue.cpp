@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,7 +33,8 @@ struct NumberPrefix {
     std::string digits;    // integer and fraction digits, without the point
     int pointPosition = 0; // how many of the digits stand before the point
     bool exponentNegative = false;
-    std::string exponent; // exponent digits, empty when there is none
+    std::string exponent;   // exponent digits, empty when there is none
+    std::size_t length = 0; // how many characters of the text the number takes
 };
 
 std::optional<NumberPrefix> readPrefix(const std::u16string& s) {
@@ -54,6 +56,7 @@ std::optional<NumberPrefix> readPrefix(const std::u16string& s) {
     }
     if (n.digits.empty())
         return std::nullopt;
+    n.length = i;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
         std::size_t j = i + 1;
         bool negative = false;
@@ -65,6 +68,7 @@ std::optional<NumberPrefix> readPrefix(const std::u16string& s) {
         if (!exponent.empty()) {
             n.exponentNegative = negative;
             n.exponent = exponent;
+            n.length = j;
         }
     }
     return n;
@@ -131,6 +135,14 @@ calc::Decimal TypedNumber(QStringView text) {
     const auto afterPoint = static_cast<long long>(prefix->digits.size()) - prefix->pointPosition;
     return calc::Decimal::Make(prefix->negative, prefix->digits,
                                ExponentValue(*prefix) - afterPoint);
+}
+
+bool ReadInPart(QStringView text, bool percentField) {
+    const std::u16string compact = Compact(text);
+    const auto prefix = readPrefix(compact);
+    const std::u16string_view rest =
+        std::u16string_view(compact).substr(prefix ? prefix->length : 0);
+    return !rest.empty() && !(percentField && prefix && rest == u"%");
 }
 
 std::optional<std::int16_t> RoundToInteger(double value) {

@@ -16,6 +16,13 @@ double ParseNumber(QStringView text);
 // The same number exactly as typed: the digits ParseNumber reads, with no rounding.
 calc::Decimal TypedNumber(QStringView text);
 
+// Whether ParseNumber reads only part of the text: something other than blanks stands after
+// the number it takes ("80,000" reads 80, "1.2.3" reads 1.2), or there is no number at all
+// ("abc" reads 0). The empty text is read whole, as 0. In a field that holds a percent a lone
+// "%" after the number says what the field means anyway ("10%" is 10 %), so there the text
+// counts as read whole.
+bool ReadInPart(QStringView text, bool percentField);
+
 // The nearest integer, halves to even; nothing when it lies outside −32768..32767.
 std::optional<std::int16_t> RoundToInteger(double value);
 

@@ -1,5 +1,5 @@
 // Any text a user can paste into a field: reading it never fails, and whatever value is
-// held comes back as a result text that reads as the same value to 7 digits.
+// held comes back as a result text that reads whole, as the same value to 7 digits.
 #include "common/FieldValue.h"
 #include "common/NumberText.h"
 
@@ -21,6 +21,9 @@ void checkText(const QString& text) {
     const double value = ParseNumber(text);
     require(!std::isnan(value));
 
+    // A percent field only ever reads more of a text as meant than another field.
+    require(!ReadInPart(text, true) || ReadInPart(text, false));
+
     if (const auto count = RoundToInteger(value))
         require(std::fabs(value - *count) <= 0.5);
 
@@ -33,6 +36,7 @@ void checkText(const QString& text) {
         QStringLiteral("^[ -](0|[1-9][0-9]{0,6}(\\.[0-9]*[1-9])?|\\.[0-9]*[1-9]|"
                        "[1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2,})$"));
     require(shape.match(shown).hasMatch());
+    require(!ReadInPart(shown, false)); // a result text, typed back, reads whole
     const double back = ParseNumber(shown);
     require(std::fabs(back - *held) <= 5.0000001e-7 * std::fabs(static_cast<double>(*held)));
 }

@@ -3,8 +3,9 @@
 Starts the calculator, dumps role, name and description of every text field and push
 button, then, on the page "求 利 率", types into the single-sum discount rate group through
 AT-SPI, presses its compute button twice through its AT-SPI action and prints the text and
-value events that arrive in each phase. Fails when a text field has no name, or when the
-result field raises no event after a press.
+value events that arrive in each phase. Fails when a text field has no name, when two result
+fields share a name (a screen reader could not tell them apart), or when the result field
+raises no event after a press.
 
 Each step waits for what it expects to arrive (the calculator on the bus, the tab chosen,
 the texts typed, a text event of the result field after each press), however long a busy
@@ -27,6 +28,7 @@ GROUP = "一次性收付款的折现率"
 INPUTS = {"终 值": "200", "现 值": "100", "期 数": "10"}
 BUTTON = "计算"
 RESULT = "折现率(%) 计算结果"
+RESULT_SUFFIX = " 计算结果"  # how every result field's name ends
 PRESSES = ("first press", "second press, same result")
 NOT_STARTED = 3  # the exit status when the calculator never reached the bus
 TICK_MS = 100
@@ -151,6 +153,10 @@ class Check:
         for field in fields:
             if not field.name.strip():
                 self.failures.append(f"a text field has no name: {describe(field)}")
+        results = [field.name for field in fields if field.name.endswith(RESULT_SUFFIX)]
+        print(f"== {len(results)} result fields")
+        for name in sorted({name for name in results if results.count(name) > 1}):
+            self.failures.append(f"result fields share the name {name!r}")
 
     def choose_tab(self):
         self.phase = "choosing the tab"

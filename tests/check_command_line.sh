@@ -20,7 +20,9 @@ help)
     run --help || fail "exit status $?"
     grep -q -- '--help' "$out" || fail "the help does not name --help"
     grep -q -- '--version' "$out" || fail "the help does not name --version"
-    grep -qi 'usage' "$out" || fail "the help has no usage line"
+    grep -q '^用法：.*orvanta \[选项\]$' "$out" || fail "the help has no usage line in Chinese"
+    grep -q '货币时间价值计算器' "$out" || fail "the help does not say what the program is"
+    grep -q -- '--version  显示版本号后退出$' "$out" || fail "the options are not described in Chinese"
     [[ ! -s $err ]] || fail "the help wrote to standard error"
     run -h || fail "-h: exit status $?"
     ;;
@@ -31,7 +33,7 @@ version)
     ;;
 unknown)
     run --no-such-option && fail "an unknown option exited 0"
-    grep -q 'no-such-option' "$err" || fail "the message does not name the option"
+    grep -q '未知的选项：--no-such-option' "$err" || fail "the message does not name the option"
     run stray-argument && fail "an argument exited 0"
     grep -q 'stray-argument' "$err" || fail "the message does not name the argument"
     ;;

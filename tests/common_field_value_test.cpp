@@ -62,6 +62,41 @@ TEST(ParseNumber, NegativeZeroStaysZero) {
     EXPECT_EQ(ParseNumber(u"-0.000"), 0.0);
 }
 
+TEST(ReadInPart, TellsATextReadWholeFromOneWhoseRestWasIgnored) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool percentField;
+        bool inPart;
+    } cases[] = {
+        {"plain number", "80000", false, false},
+        {"blanks anywhere", " 80 000 ", false, false},
+        {"exponent", "1.5E-3", false, false},
+        {"point at the end", "5.", false, false},
+        {"full-width digits and point", "１０。５", false, false},
+        {"empty", "", false, false},
+        {"blanks only", "   ", false, false},
+        {"digit groups with commas", "80,000", false, true},
+        {"decimal comma", "1,5", false, true},
+        {"second point", "1.2.3", false, true},
+        {"letters after", "12abc", false, true},
+        {"exponent without digits", "1e", false, true},
+        {"no number at all", "abc", false, true},
+        {"lone sign", "-", false, true},
+        {"currency sign first", "$5", false, true},
+        {"percent in a percent field", "10%", true, false},
+        {"percent after a blank", "10 %", true, false},
+        {"full-width percent", "10％", true, false},
+        {"percent in an amount field", "10%", false, true},
+        {"two percent signs", "10%%", true, true},
+        {"percent and more", "10%/期", true, true},
+        {"percent without a number", "%", true, true},
+        {"comma before the percent", "1,5%", true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadInPart(QString::fromUtf8(c.text), c.percentField), c.inPart) << c.name;
+}
+
 TEST(RoundToInteger, RoundsHalvesToEvenWithinSixteenBits) {
     const struct {
         double value;

@@ -61,7 +61,8 @@ TEST(Accessibility, LabelledControlsAreNamedByTheirLabels) {
               QStringLiteral("一次收付款项系数 计算结果"));
 }
 
-// A screen reader tells a result from the inputs by its name, and hears each input's unit.
+// A screen reader tells a result from the inputs, and from the other results, by its name,
+// and hears each input's unit.
 TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
     WindowDriver ui;
     const std::pair<const char*, const char*> results[] = {
@@ -69,10 +70,10 @@ TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
         {annuity_factors::kFactor, "年金系数 计算结果"},
         {continuous_factors::kFactor, "连续复利系数 计算结果"},
         {single_sum_rate::kRate, "折现率(%) 计算结果"},
-        {equal_series_rate::kRate, "利率(%/期) 计算结果"},
-        {unequal_series_rate::kRate, "利率(%/期) 计算结果"},
-        {single_sum_periods::kPeriods, "期数 计算结果"},
-        {series_periods::kPeriods, "期数 计算结果"},
+        {equal_series_rate::kRate, "等额系列 利率(%/期) 计算结果"},
+        {unequal_series_rate::kRate, "非等额系列 利率(%/期) 计算结果"},
+        {single_sum_periods::kPeriods, "一次性收付款 期数 计算结果"},
+        {series_periods::kPeriods, "等额系列 期数 计算结果"},
     };
     QSet<QString> resultNames;
     for (const auto& [name, accessibleName] : results) {
@@ -87,6 +88,25 @@ TEST(ScreenReaderNames, ResultsSayWhatTheyHoldAndInputsTheirUnit) {
         EXPECT_FALSE(field->accessibleDescription().isEmpty()) << field->objectName().toStdString();
         EXPECT_FALSE(field->accessibleName().endsWith(QStringLiteral("计算结果")))
             << field->objectName().toStdString();
+    }
+}
+
+// The buttons that start from a future value say when the payments fall, and the formula.
+TEST(FutureValueButtons, NameTheirPaymentConvention) {
+    const struct {
+        const char* button;
+        const char* tooltip;
+    } rows[] = {
+        {equal_series_rate::kFromFutureValue, "按每期期初付款计算：FV = A × (F/A, i, n) × (1 + i)"},
+        {unequal_series_rate::kFromFutureValue,
+         "按每期期初付款计算：FV = Σ a_j (1 + i)^(n − j + 1)，每笔金额从其所在期的期初起计息"},
+        {series_periods::kFromFutureValue, "按每期期末付款计算：FV = A × (F/A, i, n)"},
+    };
+    WindowDriver ui;
+    for (const auto& row : rows) {
+        QWidget* button = ui.find(QString::fromLatin1(row.button));
+        ASSERT_NE(button, nullptr) << row.button;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.tooltip)) << row.button;
     }
 }
 

@@ -53,6 +53,8 @@ TEST(Dialogs, MessageBoxHasOneChineseOkButtonInTheWindowsFace) {
     ShowRetryMessage(&ui.window());
     EXPECT_EQ(buttons, QStringList{kOkText});
     EXPECT_EQ(title, QString());
+    // What the title bar of a box without a title shows instead of the program's file name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Orvanta"));
     EXPECT_EQ(text, kRetryText);
     EXPECT_FALSE(icon);
     EXPECT_EQ(family, shownFamily(ui.window().font()));

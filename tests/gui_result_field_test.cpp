@@ -76,11 +76,10 @@ TEST(ResultField, TooltipHoldsTheWholeTextAndAnyExtraLine) {
         {"cleared", "", "", ""},
         {"cleared with note", "", "note", "note"},
     };
-    auto field = narrowField();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteResult(field.get(), QString::fromUtf8(c.text), QString::fromUtf8(c.extra));
-        EXPECT_EQ(field->toolTip(), QString::fromUtf8(c.tooltip));
+        EXPECT_EQ(ResultTooltip(QString::fromUtf8(c.text), QString::fromUtf8(c.extra)),
+                  QString::fromUtf8(c.tooltip));
     }
 }
 

@@ -16,7 +16,8 @@ namespace {
 using namespace equal_series_rate;
 
 // "根据终值求利率" comes last in the focus order, after the controls of the unequal-amount
-// panel that shares this spot.
+// panel that shares this spot. Its payments fall at the start of each period, so that each
+// earns interest in its own period too: its tooltip says so.
 constexpr ControlRow kControls[] = {
     row::Field(kAmount, {1440, 120, 855, 270}, 70, unit::kAmount),
     row::Label(kAmountLabel, "每期的金额", {360, 120, 975, 255}, kAmount),
@@ -28,8 +29,9 @@ constexpr ControlRow kControls[] = {
     row::Label(kPresentValueLabel, "现 值", {2520, 480, 495, 255}, kPresentValue),
     row::Button(kFromPresentValue, "根据现值求利率", {1800, 840, 1575, 375}, 74),
     row::Button(kReset, "重 置", {4440, 240, 1215, 375}, 75),
-    row::Result(kRate, {3720, 840, 1335, 270}, 76, "利率(%/期)"),
-    row::Button(kFromFutureValue, "根据终值求利率", {120, 840, 1575, 375}, 86),
+    row::Result(kRate, {3720, 840, 1335, 270}, 76, "等额系列 利率(%/期)"),
+    row::Button(kFromFutureValue, "根据终值求利率", {120, 840, 1575, 375}, 86,
+                "按每期期初付款计算：FV = A × (F/A, i, n) × (1 + i)"),
 };
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "ui/Press.h"
 
+#include "common/Doubts.h"
 #include "common/FieldValue.h"
 #include "common/NumberText.h"
+#include "common/widgets/ControlTable.h"
 #include "common/widgets/Dialogs.h"
+#include "common/widgets/DoubtMark.h"
 #include "common/widgets/ResultField.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
@@ -38,28 +41,43 @@ void Press::markOutOfRange(bool inRange, const QString& name, const char* limit)
     outOfRange_ << QStringLiteral("「%1」%2").arg(name, QString::fromUtf8(limit));
 }
 
-float Press::held(const QString& text, const QString& name) {
+QString Press::readField(QLineEdit* field) {
+    read_.push_back({field, field->text(), QString()});
+    return field->text();
+}
+
+float Press::holdText(const QString& text, const QString& name) {
     const auto held = HeldValue(ParseNumber(text));
     markOutOfRange(held.has_value(), name, kSingleLimit);
     return held.value_or(0.0f);
 }
 
-float Press::held(const QLineEdit* field) {
-    return held(field->text(), FieldName(field));
-}
-
-std::int16_t Press::count(const QString& text, const QString& name) {
+std::int16_t Press::countText(const QString& text, const QString& name) {
     const auto count = RoundToInteger(ParseNumber(text));
     markOutOfRange(count.has_value(), name, kCountLimit);
     return count.value_or(0);
 }
 
-std::int16_t Press::count(const QLineEdit* field) {
-    return count(field->text(), FieldName(field));
+float Press::held(const QString& text, const QString& name) {
+    read_.push_back({nullptr, text, name});
+    return holdText(text, name);
 }
 
-double Press::value(const QLineEdit* field) {
-    const double value = ParseNumber(field->text());
+float Press::held(QLineEdit* field) {
+    return holdText(readField(field), FieldName(field));
+}
+
+std::int16_t Press::count(const QString& text, const QString& name) {
+    read_.push_back({nullptr, text, name});
+    return countText(text, name);
+}
+
+std::int16_t Press::count(QLineEdit* field) {
+    return countText(readField(field), FieldName(field));
+}
+
+double Press::value(QLineEdit* field) {
+    const double value = ParseNumber(readField(field));
     markOutOfRange(std::isfinite(value), FieldName(field), kDoubleLimit);
     return std::isfinite(value) ? value : 0.0;
 }
@@ -68,11 +86,11 @@ calc::Typed<float> Press::typedHeld(const QString& text, const QString& name) {
     return {held(text, name), TypedNumber(text)};
 }
 
-calc::Typed<float> Press::typedHeld(const QLineEdit* field) {
-    return typedHeld(field->text(), FieldName(field));
+calc::Typed<float> Press::typedHeld(QLineEdit* field) {
+    return {held(field), TypedNumber(field->text())};
 }
 
-calc::Typed<double> Press::typedValue(const QLineEdit* field) {
+calc::Typed<double> Press::typedValue(QLineEdit* field) {
     return {value(field), TypedNumber(field->text())};
 }
 
@@ -109,11 +127,31 @@ void Press::show(const calc::Outcome& outcome, const QString& prefix) {
                             outOfRange_.join(QStringLiteral("；")) + QStringLiteral("。"));
     const calc::Outcome shown = inRange_ ? outcome : calc::Outcome(calc::Reason::InputOutOfRange);
     const QString text = shown.ok() ? prefix + NumberText(shown.value()) : QString();
-    WriteResult(resultField_, text, ShowWorkingHint());
+    WriteResult(resultField_, text);
     // Recorded before a message opens, so that an open working window already says why.
+    // Recording takes off the marks of the group's previous press.
     record_->record(working_, text);
+    markDoubts(shown.ok());
     if (!shown.ok())
         ShowMessage(resultField_->window(), ReasonText(shown.reason()));
+}
+
+void Press::markDoubts(bool answered) {
+    const auto note = [](const QStringList& clauses) {
+        return DoubtNote(clauses) + ShowWorkingKeyHint() + QStringLiteral("。");
+    };
+    QStringList aboutResult = answered ? AnswerDoubts(working_) : QStringList();
+    for (const ReadText& read : read_) {
+        const QString doubt = ReadingDoubt(read.text, read.field && HoldsPercent(read.field));
+        if (doubt.isEmpty())
+            continue;
+        if (read.field)
+            MarkDoubtful(read.field, note({doubt}));
+        else
+            aboutResult << read.name + doubt;
+    }
+    if (!aboutResult.isEmpty())
+        MarkDoubtful(resultField_, note(aboutResult));
 }
 
 calc::Working Press::nothingComputed(const QString& why) const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -29,15 +30,16 @@ class Press {
     // count outside 16 bits, a field beyond the double range) reads as 0 and marks the
     // press as out of range.
     // A text that is not a field's (a prompt's answer) is named for the working.
+    // Every text read is kept for the marks of doubt that the end of the press sets.
     float held(const QString& text, const QString& name);
-    float held(const QLineEdit* field);
+    float held(QLineEdit* field);
     std::int16_t count(const QString& text, const QString& name);
-    std::int16_t count(const QLineEdit* field);
-    double value(const QLineEdit* field); // the field's value in double precision
+    std::int16_t count(QLineEdit* field);
+    double value(QLineEdit* field); // the field's value in double precision
     // The same, together with the number exactly as typed, for the working's exact solution.
     calc::Typed<float> typedHeld(const QString& text, const QString& name);
-    calc::Typed<float> typedHeld(const QLineEdit* field);
-    calc::Typed<double> typedValue(const QLineEdit* field);
+    calc::Typed<float> typedHeld(QLineEdit* field);
+    calc::Typed<double> typedValue(QLineEdit* field);
 
     // Whether the press goes on to compute. It ends, with a message, when a value read so
     // far is out of range (the result field is cleared), or when the sign check fails: the
@@ -56,10 +58,24 @@ class Press {
     // Ends the press: prefix + the number text of the value in the result field, or the
     // message that says why there is none, after which the field is cleared. A value read
     // out of range since goesOn was asked is reported as such instead. Either way the
-    // working is recorded with what the field shows.
+    // working is recorded with what the field shows, and what is doubtful is marked (before
+    // any message opens): a doubtful answer on the result field, a field read only in part
+    // on that field, a prompt's answer read only in part on the result field.
     void show(const calc::Outcome& outcome, const QString& prefix = {});
 
   private:
+    // A text the press read: a field's, or a prompt's answer with its name.
+    struct ReadText {
+        QLineEdit* field = nullptr;
+        QString text;
+        QString name;
+    };
+    float holdText(const QString& text, const QString& name);
+    std::int16_t countText(const QString& text, const QString& name);
+    // The field's text, kept as read.
+    QString readField(QLineEdit* field);
+    void markDoubts(bool answered);
+
     bool goesOnIf(bool signCheckPasses);
     // Notes a value that could not be read, for the working: what it is, and why not.
     void markOutOfRange(bool inRange, const QString& name, const char* limit);
@@ -72,6 +88,7 @@ class Press {
     WorkingRecord* record_;
     bool inRange_ = true;
     QStringList outOfRange_; // each value that could not be read, with its limit
+    std::vector<ReadText> read_;
     calc::Working working_;
 };
 

@@ -19,7 +19,7 @@ using namespace rate_conversion;
 constexpr ControlRow kControls[] = {
     row::Field(kNominalRate, {1800, 360, 1215, 270}, 45, unit::kRate),
     row::Label(kNominalRateLabel, "名义利率(%/期)", {120, 360, 1335, 255}, kNominalRate),
-    row::Field(kEffectiveRate, {1800, 720, 1215, 270}, 46, "单位：%/年"),
+    row::Field(kEffectiveRate, {1800, 720, 1215, 270}, 46, unit::kAnnualRate),
     row::Label(kEffectiveRateLabel, "有效年利率(%/年)", {120, 720, 1455, 255}, kEffectiveRate),
     row::Field(kPeriodsPerYear, {1800, 1080, 1215, 270}, 48, "单位：次/年"),
     row::Label(kPeriodsPerYearLabel, "每年复息次数", {120, 1080, 1215, 255}, kPeriodsPerYear),

@@ -14,7 +14,9 @@ namespace {
 
 using namespace series_periods;
 
-// The tab indexes run from the buttons up through the fields, bottom to top.
+// The tab indexes run from the buttons up through the fields, bottom to top. Unlike the
+// rate of an equal series, the periods count the payments at the end of each period: the
+// tooltip of "根据终值计算" says so.
 constexpr ControlRow kControls[] = {
     row::Field(kFutureValue, {1320, 360, 855, 270}, 106, unit::kAmount),
     row::Label(kFutureValueLabel, "终  值", {360, 360, 735, 255}, kFutureValue),
@@ -24,9 +26,10 @@ constexpr ControlRow kControls[] = {
     row::Label(kRateLabel, "利率(%/期)", {240, 1080, 975, 255}, kRate),
     row::Field(kAmount, {1320, 1440, 855, 270}, 103, unit::kAmount),
     row::Label(kAmountLabel, "每期的金额", {240, 1440, 975, 255}, kAmount),
-    row::Result(kPeriods, {2400, 1440, 855, 270}, 112, "期数", true),
+    row::Result(kPeriods, {2400, 1440, 855, 270}, 112, "等额系列 期数", true),
     row::Button(kReset, "重置", {2400, 720, 855, 375}, 101),
-    row::Button(kFromFutureValue, "根据终值计算", {240, 1800, 1335, 375}, 102),
+    row::Button(kFromFutureValue, "根据终值计算", {240, 1800, 1335, 375}, 102,
+                "按每期期末付款计算：FV = A × (F/A, i, n)"),
     row::Button(kFromPresentValue, "根据现值计算", {1680, 1800, 1335, 375}, 111),
 };
 

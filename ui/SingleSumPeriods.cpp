@@ -22,7 +22,7 @@ constexpr ControlRow kControls[] = {
     row::Label(kPresentValueLabel, "现  值", {360, 720, 735, 255}, kPresentValue),
     row::Field(kRate, {1320, 1080, 855, 270}, 95, unit::kRate),
     row::Label(kRateLabel, "利率(%/期)", {240, 1080, 975, 255}, kRate),
-    row::Result(kPeriods, {1320, 1440, 855, 270}, 97, "期数"),
+    row::Result(kPeriods, {1320, 1440, 855, 270}, 97, "一次性收付款 期数"),
     row::Label(kPeriodsLabel, "期  数", {360, 1440, 735, 255}, kPeriods),
     row::Button(kCompute, "计算", {240, 1800, 975, 375}, 98),
     row::Button(kReset, "重置", {1320, 1800, 975, 375}, 99),

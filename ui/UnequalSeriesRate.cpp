@@ -27,9 +27,11 @@ constexpr ControlRow kControls[] = {
     row::Label(kFutureValueLabel, "终 值", {2520, 120, 615, 255}, kFutureValue),
     row::Field(kPresentValue, {3120, 480, 855, 270}, 80, unit::kAmount),
     row::Label(kPresentValueLabel, "现 值", {2520, 480, 495, 255}, kPresentValue),
-    row::Button(kFromFutureValue, "根据终值求利率", {120, 840, 1575, 375}, 84),
+    row::Button(kFromFutureValue, "根据终值求利率", {120, 840, 1575, 375}, 84,
+                "按每期期初付款计算：FV = Σ a_j (1 + i)^(n − j + 1)，"
+                "每笔金额从其所在期的期初起计息"),
     row::Button(kFromPresentValue, "根据现值求利率", {1800, 840, 1575, 375}, 85),
-    row::Result(kRate, {3720, 840, 1335, 270}, 87, "利率(%/期)", true),
+    row::Result(kRate, {3720, 840, 1335, 270}, 87, "非等额系列 利率(%/期)", true),
     row::Button(kReset, "重 置", {4440, 240, 1215, 375}, 88),
 };
 

@@ -1,5 +1,6 @@
 #include "working/GroupWorking.h"
 
+#include "common/widgets/DoubtMark.h"
 #include "common/widgets/ResultField.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
@@ -9,10 +10,13 @@
 WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdit*> resultFields) {
     auto* record = new WorkingRecord(caption, group);
     AddShowWorkingAction(group, record, resultFields);
+    // A mark of doubt belongs to the press that set it: the next press, or a reset, records
+    // anew and takes it off.
+    QObject::connect(record, &WorkingRecord::changed, group, [group] { ClearDoubtMarks(group); });
     for (QLineEdit* field : resultFields) {
         // Kept up to date however the text changes: a press, a reset, the user's typing.
         const auto showWhole = [field](const QString& text) {
-            field->setToolTip(ResultTooltip(text, ShowWorkingHint()));
+            field->setToolTip(TooltipWithDoubt(field, ResultTooltip(text, ShowWorkingHint())));
         };
         showWhole(field->text());
         QObject::connect(field, &QLineEdit::textChanged, field, showWhole);

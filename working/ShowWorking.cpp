@@ -46,7 +46,18 @@ void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit
     }
 }
 
+namespace {
+
+QString ShortcutText() {
+    return ShowWorkingShortcut().toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
 QString ShowWorkingHint() {
-    return QStringLiteral("右键菜单或按 %1：计算过程")
-        .arg(ShowWorkingShortcut().toString(QKeySequence::NativeText));
+    return QStringLiteral("右键菜单或按 %1：计算过程").arg(ShortcutText());
+}
+
+QString ShowWorkingKeyHint() {
+    return QStringLiteral("按 %1 查看计算过程").arg(ShortcutText());
 }

@@ -22,3 +22,5 @@ void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit
 
 // The tooltip line of a result field that says how to open the working.
 QString ShowWorkingHint();
+// The same for any field of the group, where only the key opens it: "按 F2 查看计算过程".
+QString ShowWorkingKeyHint();

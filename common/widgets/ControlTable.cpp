@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kInPercent = "inPercent";
+
 QRect Rect(TwipsBox twips) {
     return TwipsRect(twips.left, twips.top, twips.width, twips.height);
 }
@@ -24,6 +26,7 @@ QWidget* Build(QWidget* group, const ControlRow& row) {
     case ControlKind::Field: {
         QLineEdit* field = AddTextField(group, row.name, Rect(row.twips), row.tabIndex, alignment);
         field->setAccessibleDescription(QString::fromUtf8(row.description));
+        field->setProperty(kInPercent, unit::InPercent(row.description));
         return field;
     }
     case ControlKind::Result: {
@@ -33,8 +36,11 @@ QWidget* Build(QWidget* group, const ControlRow& row) {
         PrepareResultField(field);
         return field;
     }
-    case ControlKind::Button:
-        return AddButton(group, row.name, caption, Rect(row.twips), row.tabIndex);
+    case ControlKind::Button: {
+        QPushButton* button = AddButton(group, row.name, caption, Rect(row.twips), row.tabIndex);
+        button->setToolTip(QString::fromUtf8(row.tooltip));
+        return button;
+    }
     case ControlKind::Option:
         return AddOption(group, row.name, caption, Rect(row.twips), row.tabIndex);
     case ControlKind::Combo: {
@@ -49,6 +55,10 @@ QWidget* Build(QWidget* group, const ControlRow& row) {
 }
 
 } // namespace
+
+bool HoldsPercent(const QLineEdit* field) {
+    return field->property(kInPercent).toBool();
+}
 
 GroupControls::GroupControls(QWidget* group, const char* name, TwipsBox twips,
                              std::span<const ControlRow> table)

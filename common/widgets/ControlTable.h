@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <span>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +33,7 @@ struct ControlRow {
     const char* buddy = "";       // a label: the control it names
     bool centred = false;         // a field or result: its text centred
     const char* description = ""; // a field: what it holds and in which unit
+    const char* tooltip = "";     // a button: what it computes, where its caption does not say
 };
 
 // The rows of a table, one function per kind of control: row::Label, row::Field, …
@@ -53,7 +55,8 @@ constexpr ControlRow Field(const char* name, TwipsBox twips, int tabIndex,
             .tabIndex = tabIndex,
             .description = description};
 }
-// A field the group writes its answer into; resultName says what answer it holds.
+// A field the group writes its answer into; resultName says what answer it holds, and tells it
+// from every other result field of the window ("等额系列 期数", "一次性收付款 期数").
 constexpr ControlRow Result(const char* name, TwipsBox twips, int tabIndex, const char* resultName,
                             bool centred = false) {
     return {.name = name,
@@ -68,8 +71,11 @@ constexpr ControlRow Pressed(ControlKind kind, const char* name, const char* cap
                              TwipsBox twips, int tabIndex) {
     return {.name = name, .kind = kind, .caption = caption, .twips = twips, .tabIndex = tabIndex};
 }
-constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
-    return Pressed(ControlKind::Button, name, caption, twips, tabIndex);
+constexpr ControlRow Button(const char* name, const char* caption, TwipsBox twips, int tabIndex,
+                            const char* tooltip = "") {
+    ControlRow button = Pressed(ControlKind::Button, name, caption, twips, tabIndex);
+    button.tooltip = tooltip;
+    return button;
 }
 constexpr ControlRow Option(const char* name, const char* caption, TwipsBox twips, int tabIndex) {
     return Pressed(ControlKind::Option, name, caption, twips, tabIndex);
@@ -83,9 +89,18 @@ constexpr ControlRow Combo(const char* name, TwipsBox twips, int tabIndex) {
 // The units fields are described by.
 namespace unit {
 inline constexpr const char* kRate = "单位：%/期";
+inline constexpr const char* kAnnualRate = "单位：%/年";
 inline constexpr const char* kPeriods = "单位：期";
 inline constexpr const char* kAmount = "单位：金额";
+
+// Whether a field of that description holds a percent: "10%" typed there means what it says.
+constexpr bool InPercent(std::string_view description) {
+    return description == kRate || description == kAnnualRate;
+}
 } // namespace unit
+
+// Whether a field built from a table holds a percent (see unit::InPercent).
+bool HoldsPercent(const QLineEdit* field);
 
 // The controls of one group, built from its table and found by name. The group's own
 // widget, a frame or a panel inside one, is named and placed first. A name that finds no

@@ -40,12 +40,11 @@ void PrepareResultField(QLineEdit* field) {
     field->installEventFilter(new SelectWholeTextOnDoubleClick(field));
 }
 
-void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipExtra) {
+void WriteResult(QLineEdit* field, const QString& text) {
     // setText itself tells assistive technology of the new text, whenever accessibility is
     // active: over AT-SPI a removal of the old text and an insertion of the new one, sent
     // even when the same result is written again. An event of our own would only repeat
     // it, and a value-change event on a text field is dropped by Qt's AT-SPI bridge.
     field->setText(text);
     field->setCursorPosition(0);
-    field->setToolTip(ResultTooltip(text, tooltipExtra));
 }

@@ -9,10 +9,10 @@ class QLineEdit;
 void PrepareResultField(QLineEdit* field);
 
 // Writes a result as a program sets a text box: the whole text replaced, the cursor at its
-// start so that a narrow field shows the sign and the leading digits. The tooltip holds the
-// whole text (and tooltipExtra on a second line, when given). Assistive technology hears
-// the new text through the field's own text events.
-void WriteResult(QLineEdit* field, const QString& text, const QString& tooltipExtra = {});
+// start so that a narrow field shows the sign and the leading digits. Assistive technology
+// hears the new text through the field's own text events; the tooltip follows the text
+// wherever the field's group keeps it (ResultTooltip), once.
+void WriteResult(QLineEdit* field, const QString& text);
 
 // The tooltip of a result field: the whole text, and extra on a line of its own.
 QString ResultTooltip(const QString& text, const QString& extra);
