@@ -155,7 +155,7 @@ void NoteWhereTheSolutionLies(Working& working, const SearchSetting& setting, co
 }
 
 void RecordChart(Working& working, const SearchSetting& setting) {
-    WorkingChart& chart = working.chart;
+    ChartData& chart = working.chart;
     chart.xLabel = setting.stepName + " (" + setting.stepUnit + ")";
     chart.yLabel = setting.sumName;
     chart.target = setting.scan.target;

@@ -75,7 +75,7 @@ struct ChartPoint {
     double y = 0.0;
 };
 
-struct WorkingChart {
+struct ChartData {
     std::string xLabel; // axis titles with units: "利率 i (%/期)", "期数 n (期)"
     std::string yLabel;
     std::vector<ChartPoint> curve;     // the value function, finely sampled (double precision)
@@ -113,7 +113,7 @@ struct Working {
     std::optional<ExactSolution> exact;
     std::optional<TableLookup> table;
 
-    WorkingChart chart;
+    ChartData chart;
 };
 
 } // namespace calc

@@ -65,7 +65,7 @@ calc::Working searchWorking() {
     working.resultName = "利率 i";
     working.resultUnit = "%/期";
 
-    calc::WorkingChart& chart = working.chart;
+    calc::ChartData& chart = working.chart;
     chart.xLabel = "利率 i (%/期)";
     chart.yLabel = "现值 (元)";
     for (int k = 0; k <= 60; ++k)
@@ -391,7 +391,7 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
     };
     for (const ChartCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const calc::WorkingChart& data = row.working.chart;
+        const calc::ChartData& data = row.working.chart;
         std::unique_ptr<QChart> chart(MakeWorkingChart(data, {}, ChartSpan::WholeCurve));
         QStringList names = seriesNames(*chart), expected = row.series;
         names.sort();
@@ -439,7 +439,7 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
 }
 
 TEST(WorkingChart, SkipsPointsThatAreNotFinite) {
-    calc::WorkingChart data = factorWorking().chart;
+    calc::ChartData data = factorWorking().chart;
     data.curve.push_back({6.0, INFINITY});
     data.curve.push_back({NAN, 1.0});
     std::unique_ptr<QChart> chart(MakeWorkingChart(data));

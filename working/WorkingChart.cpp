@@ -50,7 +50,7 @@ struct Bounds {
 
 // The answer of a search and what it was read from: the chord, the target, the reading and
 // the exact solutions. Empty where there is no chord.
-Bounds AnswerBounds(const calc::WorkingChart& data) {
+Bounds AnswerBounds(const calc::ChartData& data) {
     Bounds bounds;
     if (data.chord.size() != 2)
         return bounds;
@@ -63,7 +63,7 @@ Bounds AnswerBounds(const calc::WorkingChart& data) {
     return bounds;
 }
 
-Bounds WholeBounds(const calc::WorkingChart& data) {
+Bounds WholeBounds(const calc::ChartData& data) {
     Bounds bounds;
     for (const auto* points : {&data.curve, &data.steps, &data.chord, &data.exact})
         bounds.add(*points);
@@ -152,7 +152,7 @@ struct Axes {
 };
 
 // Both axes over the span, with room around it.
-void setUpAxes(const calc::WorkingChart& data, ChartSpan span, Axes& axes) {
+void setUpAxes(const calc::ChartData& data, ChartSpan span, Axes& axes) {
     const Bounds answer = AnswerBounds(data);
     const bool wide = span == ChartSpan::WholeCurve || answer.empty();
     const Bounds bounds = wide ? WholeBounds(data) : answer;
@@ -196,11 +196,11 @@ void attach(QChart* chart, QAbstractSeries* series, const Axes& axes) {
 
 } // namespace
 
-bool HasChartPoints(const calc::WorkingChart& chart) {
+bool HasChartPoints(const calc::ChartData& chart) {
     return !WholeBounds(chart).empty();
 }
 
-bool AnswerSpanIsNarrower(const calc::WorkingChart& chart) {
+bool AnswerSpanIsNarrower(const calc::ChartData& chart) {
     if (AnswerBounds(chart).empty())
         return false;
     // Compared as drawn: rounded out to whole ticks, the two spans may be the same.
@@ -213,7 +213,7 @@ bool AnswerSpanIsNarrower(const calc::WorkingChart& chart) {
     return drawn(ChartSpan::Answer) != drawn(ChartSpan::WholeCurve);
 }
 
-QChart* MakeWorkingChart(const calc::WorkingChart& data, const QString& title, ChartSpan span) {
+QChart* MakeWorkingChart(const calc::ChartData& data, const QString& title, ChartSpan span) {
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeLight); // before the fonts: a theme resets them
     chart->setTitle(title);

@@ -26,10 +26,10 @@ enum class ChartSpan {
 };
 
 // Whether the chart holds any point to draw.
-bool HasChartPoints(const calc::WorkingChart& chart);
+bool HasChartPoints(const calc::ChartData& chart);
 // Whether the answer's span is narrower than the whole curve's, so that widening it
 // shows more.
-bool AnswerSpanIsNarrower(const calc::WorkingChart& chart);
+bool AnswerSpanIsNarrower(const calc::ChartData& chart);
 
 // The chart of one working. For a search: the value function, the search's steps, the
 // target as a horizontal line, the chord between the two bracketing steps, the
@@ -38,5 +38,5 @@ bool AnswerSpanIsNarrower(const calc::WorkingChart& chart);
 // answer. Axes are titled from the working's labels and labelled in plain decimals: values
 // from a million up, or below a thousandth, in a power of ten named in the axis title
 // ("×10⁶"). Every text uses the application's font. The caller owns the chart.
-QChart* MakeWorkingChart(const calc::WorkingChart& chart, const QString& title = {},
+QChart* MakeWorkingChart(const calc::ChartData& chart, const QString& title = {},
                          ChartSpan span = ChartSpan::Answer);
