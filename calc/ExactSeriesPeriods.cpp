@@ -1,6 +1,7 @@
 #include "calc/ExactSeriesPeriods.h"
 
 #include "calc/ExactNumbers.h"
+#include "calc/WrittenNumber.h"
 
 #include <boost/math/special_functions/log1p.hpp>
 
@@ -48,7 +49,7 @@ ExactSolution ExactSeriesPeriods(SeriesTarget target, const Decimal& ratePercent
     Decimal i = ratePercent;
     i.exponent -= 2;
     const std::string iText = Decimal::Make(i.negative, i.digits, i.exponent).text();
-    const std::string base = "(1 + " + iText + ")";
+    const std::string base = OnePlus(iText);
     exact.equation = amount.text() + " × " +
                      (future ? "[" + base + "^n − 1] / " : "[1 − " + base + "^−n] / ") + iText +
                      " = " + value.text();

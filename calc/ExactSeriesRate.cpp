@@ -2,6 +2,7 @@
 
 #include "calc/ExactNumbers.h"
 #include "calc/PositiveRoots.h"
+#include "calc/WrittenNumber.h"
 
 #include <boost/math/special_functions/expm1.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
@@ -188,7 +189,7 @@ ExactSolution ExactEqualSeriesRate(SeriesTarget target, int periods, const Decim
         amount.text() +
         (target == SeriesTarget::PresentValue
              ? " × (P/A, " + rate + ", " + std::to_string(periods) + ")"
-             : " × (F/A, " + rate + ", " + std::to_string(periods) + ") × (1 + " + rate + ")") +
+             : " × (F/A, " + rate + ", " + std::to_string(periods) + ") × " + OnePlus(rate)) +
         " = " + Rounded(left, 7).text();
     exact.solutions.push_back(std::move(solution));
     return exact;
@@ -210,8 +211,8 @@ std::string UnequalSeriesSum(SeriesTarget target, const std::vector<Decimal>& am
         Decimal a = amounts[static_cast<std::size_t>(j - 1)];
         const bool minus = a.negative && !a.isZero();
         a.negative = false;
-        sum += (minus ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "")) + a.text() + " × (1 + " +
-               rate + ")^" + ExponentText(exponent);
+        sum += (minus ? (j > 1 ? " − " : "−") : (j > 1 ? " + " : "")) + a.text() + " × " +
+               OnePlus(rate) + "^" + ExponentText(exponent);
     }
     return sum;
 }

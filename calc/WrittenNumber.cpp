@@ -129,4 +129,11 @@ std::string WrittenComputed(double value, int significant) {
     return WrittenScientific(mantissa + scientific.substr(e));
 }
 
+std::string OnePlus(const std::string& rate) {
+    const std::string minus = kMinus;
+    if (rate.compare(0, minus.size(), minus) == 0)
+        return "(1 − " + rate.substr(minus.size()) + ")";
+    return "(1 + " + rate + ")";
+}
+
 } // namespace calc

@@ -22,6 +22,10 @@ std::string WrittenComputed(double value, int significant = 10);
 // above; the digits are kept as given, trailing zeros too.
 std::string WrittenDigits(bool negative, const std::string& digits, long long firstPower);
 
+// One plus a written rate, as a person writes it: "(1 + 5 %)", and "(1 − 99.9 %)" for a
+// rate below zero, not "(1 + −99.9 %)".
+std::string OnePlus(const std::string& rate);
+
 // An exponent in superscript digits: "⁻¹⁴"; an index in subscript digits: "₁₂".
 std::string Superscript(const std::string& exponent);
 std::string Subscript(const std::string& index);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders each of the four pages of the real window under Xvfb to docs/screenshots/, and
-# the working window of an equal-series rate search.
+# Renders each of the four pages of the real window under Xvfb to docs/screenshots/, the
+# working window of an equal-series rate search with its doubtful answer marked in the main
+# window, and the factor table opened from a factor's result.
 # Usage: bash scripts/screenshots.sh [path/to/orvanta]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,9 +42,22 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     sleep 0.3
     at 146 225 600; at 146 249 360; at 258 249 80000; at 194 276
     xdotool key F2
-    working=$(xdotool search --sync --onlyvisible --name "^计算过程" | head -n 1)
+    working=$(timeout 20 xdotool search --sync --onlyvisible --name "^计算过程" | head -n 1)
     sleep 0.8
     import -window "$working" docs/screenshots/working.png
+    # The main window with the doubtful answer framed in amber.
+    sleep 0.3
+    import -window "$window" docs/screenshots/doubtful.png
+    # The factor table at the cell of a press: (P/A, 10 %, 10) from the annuity group,
+    # through the last item of the result field context menu, "系数表…".
+    at 104 20
+    sleep 0.3
+    xdotool mousemove --window "$window" 362 137 click 3
+    sleep 0.4
+    xdotool key Up Return
+    table=$(timeout 20 xdotool search --sync --onlyvisible --name "^系数表" | head -n 1)
+    sleep 0.8
+    import -window "$table" docs/screenshots/factor-table.png
     kill $pid
 ' _ "$exe"
 ls docs/screenshots

@@ -99,6 +99,25 @@ TEST(WorkingText, WritesAFactorWithItsNumbers) {
     EXPECT_TRUE(LineStartingWith(text, QStringLiteral("精确解")).isEmpty());
 }
 
+// A negative rate is written "(1 − 99.9 %)" and a negative number that is subtracted is put
+// in parentheses, as on paper.
+TEST(WorkingText, WritesNegativeNumbersAsOnPaper) {
+    calc::Working loan;
+    ASSERT_TRUE(
+        calc::UnequalSeriesRateFromPresentValue(std::vector<float>{1000, -1}, 900, &loan).ok());
+    EXPECT_TRUE(WorkingText(loan, QString())
+                    .contains(QStringLiteral("\n验算：1000 × (1 − 99.8999098376 %)⁻¹ − 1 × "
+                                             "(1 − 99.8999098376 %)⁻² = 900.0000\n")));
+    calc::Working project;
+    ASSERT_TRUE(
+        calc::UnequalSeriesRateFromPresentValue(
+            std::vector<float>{1176.47f, 860.23f, 844.29f, 974.12f, -8009.01f}, 732.64f, &project)
+            .ok());
+    EXPECT_TRUE(WorkingText(project, QString())
+                    .contains(QStringLiteral("(i − 0) / (1 − 0) = (−4153.9 − 732.64) / "
+                                             "(−4153.9 − (−3856.6265))\n")));
+}
+
 // The rich text: the steps as a table with the numbers right-aligned, exponents raised,
 // and the link to the textbook table the interpolation read.
 TEST(WorkingText, RichTextHasATableAndSuperscripts) {

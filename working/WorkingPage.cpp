@@ -182,19 +182,26 @@ void AddInterpolation(WorkingPage& page, const calc::Working& working) {
     const QString x = Q(working.resultSymbol);
     const QString x1 = Held(in.before.step), x2 = Held(in.at.step);
     const QString s1 = Held(in.before.sum), s2 = Held(in.at.sum), t = Held(in.target);
+    // A negative number that is subtracted is written in parentheses: "1000 − (−80)".
+    const auto subtrahend = [](const QString& number) {
+        return number.startsWith(QStringLiteral("−"))
+                   ? QStringLiteral("(") + number + QStringLiteral(")")
+                   : number;
+    };
+    const QString minusX1 = subtrahend(x1), minusS2 = subtrahend(s2), minusT = subtrahend(t);
     // Built by joining, not by arg(): Qt would read "%1₁" as the eleventh argument.
     const QString xa = x + QStringLiteral("₁"), xb = x + QStringLiteral("₂");
     AddLine(page, QStringLiteral("插值"),
             QStringLiteral("(") + x + QStringLiteral(" − ") + xa + QStringLiteral(") / (") + xb +
                 QStringLiteral(" − ") + xa + QStringLiteral(") = (S₁ − T) / (S₁ − S₂)"),
             Kind::Formula);
-    AddLine(
-        page, QString(),
-        QStringLiteral("(%1 − %2) / (%3 − %2) = (%4 − %5) / (%4 − %6)").arg(x, x1, x2, s1, t, s2),
-        Kind::Formula);
     AddLine(page, QString(),
-            QStringLiteral("%1 = %2 + (%3 − %4) / (%3 − %5) × (%6 − %2) = %7")
-                .arg(x, x1, s1, t, s2, x2, Computed(in.result, 10)),
+            QStringLiteral("(%1 − %2) / (%3 − %2) = (%4 − %5) / (%4 − %6)")
+                .arg(x, minusX1, x2, s1, minusT, minusS2),
+            Kind::Formula);
+    AddLine(page, QString(),
+            QStringLiteral("%1 = %2 + (%3 − %4) / (%3 − %5) × (%6 − %7) = %8")
+                .arg(x, x1, s1, minusT, minusS2, x2, minusX1, Computed(in.result, 10)),
             Kind::Formula);
     if (in.extrapolated)
         AddLine(page, QString(),
