@@ -5,10 +5,14 @@
 #include <cmath>
 
 // GCC 12 sees an impossible overlapping copy inside cpp_int's conversion to text.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace calc {
 
