@@ -30,8 +30,8 @@ struct Powers {
 };
 
 std::string PowerName(double exponent) {
-    return exponent < 0.0 ? "(1 + i)^(" + ComputedText(exponent) + ")"
-                          : "(1 + i)^" + ComputedText(exponent);
+    return exponent < 0.0 ? "(1 + i)^(" + WrittenComputed(exponent) + ")"
+                          : "(1 + i)^" + WrittenComputed(exponent);
 }
 
 // Notes the inputs, i, 1 + i and each power that has a real value. A zero rate (the division
@@ -64,7 +64,8 @@ std::optional<Powers> NotePowers(const AnnuityFormula& formula, float ratePercen
     }
     if (withoutValue) {
         failed = record.fail(Reason::InputOutOfRange, [&] {
-            return "底数 1 + i = " + ComputedText(base) + " 的 " + ComputedText(*withoutValue) +
+            return "底数 1 + i = " + WrittenComputed(base) + " 的 " +
+                   WrittenComputed(*withoutValue) +
                    " 次幂没有实数值（负底数只能取整数次幂，0 不能取负数次幂）。";
         });
         return std::nullopt;

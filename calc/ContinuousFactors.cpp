@@ -23,7 +23,7 @@ Outcome ExponentialFactor(bool future, float rate, float periods, Working* worki
     const double factor = std::exp(exponent);
     if (factor == 0.0)
         return record.fail(Reason::ResultOutOfRange, [&] {
-            return "e^" + ComputedText(exponent) + " 小到双精度也只能表示为 0。";
+            return "e^" + WrittenComputed(exponent) + " 小到双精度也只能表示为 0。";
         });
     const Outcome outcome = record.finish(factor);
     record.chart([&](Working& w) {

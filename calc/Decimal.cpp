@@ -2,7 +2,9 @@
 
 #include "calc/WrittenNumber.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // GCC 12 sees an impossible overlapping copy inside cpp_int's conversion to text.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -64,6 +66,25 @@ Decimal Decimal::Of(double value) {
     return d;
 }
 
+Decimal Decimal::FromScientific(const std::string& text) {
+    Decimal d;
+    std::size_t at = 0;
+    if (!text.empty() && text[0] == '-') {
+        d.negative = true;
+        ++at;
+    }
+    const std::size_t e = text.find_first_of("eE", at);
+    d.digits.clear();
+    for (std::size_t k = at; k < std::min(e, text.size()); ++k)
+        if (text[k] != '.')
+            d.digits += text[k];
+    const long long firstPower = e == std::string::npos ? 0 : std::atoll(text.c_str() + e + 1);
+    if (d.digits.find_first_not_of('0') == std::string::npos)
+        return Decimal{};
+    d.exponent = firstPower - static_cast<long long>(d.digits.size()) + 1;
+    return d;
+}
+
 std::string Decimal::written() const {
     return WrittenDigits(negative, digits, exponent + static_cast<long long>(digits.size()) - 1);
 }
@@ -75,7 +96,7 @@ std::string Decimal::text() const {
     if (beforePoint > 15 || beforePoint < -5) {
         std::string mantissa = digits.substr(0, 1);
         if (count > 1)
-            mantissa += "." + digits.substr(1);
+            mantissa.append(1, '.').append(digits, 1); // appended: GCC 12 -Wrestrict
         const long long power = beforePoint - 1;
         return sign + mantissa + "E" + (power < 0 ? "-" : "+") +
                (std::llabs(power) < 10 ? "0" : "") + std::to_string(std::llabs(power));

@@ -17,6 +17,9 @@ struct Decimal {
     // The decimal of a number as a program stores it, every digit of its binary value:
     // 0.1f is 0.100000001490116119384765625.
     static Decimal Of(double value);
+    // A number in C's scientific form, "-6.85998148446e-01", with every digit it shows,
+    // trailing zeros too: they count as digits.
+    static Decimal FromScientific(const std::string& text);
 
     bool isZero() const { return digits == "0"; }
     // As a person writes it: "1199.99", "−0.000001", "3.4E+38" (beyond fifteen digits

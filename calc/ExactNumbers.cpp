@@ -1,7 +1,5 @@
 #include "calc/ExactNumbers.h"
 
-#include <cstdlib>
-
 namespace calc::exact {
 
 namespace {
@@ -54,25 +52,8 @@ Real RealOf(const Rational& x) {
 }
 
 Decimal Rounded(const Real& x, int significant) {
-    // "-6.85998148446e-01": sign, digits around the point, the power of the first digit.
     // In scientific form the precision counts the digits after the point.
-    const std::string text = x.str(significant - 1, std::ios_base::scientific);
-    Decimal d;
-    std::size_t at = 0;
-    if (text[at] == '-') {
-        d.negative = true;
-        ++at;
-    }
-    const std::size_t e = text.find_first_of("eE");
-    d.digits.clear();
-    for (std::size_t k = at; k < e; ++k)
-        if (text[k] != '.')
-            d.digits += text[k];
-    const long long firstPower = std::atoll(text.c_str() + e + 1);
-    d.exponent = firstPower - static_cast<long long>(d.digits.size()) + 1;
-    if (d.digits.find_first_not_of('0') == std::string::npos)
-        d = Decimal{};
-    return d;
+    return Decimal::FromScientific(x.str(significant - 1, std::ios_base::scientific));
 }
 
 std::string Approximately(const Real& x, int significant) {

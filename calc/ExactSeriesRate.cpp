@@ -27,20 +27,23 @@ ExactSolution RateSolution(std::string equation) {
 }
 
 // log(1 − e^−x) for x > 0, without losing digits at either end.
-Real LogOneMinusExpMinus(const Real& x) {
-    return log(-boost::math::expm1(Real(-x)));
+template <class Number> Number LogOneMinusExpMinus(const Number& x) {
+    using std::log;
+    return log(-boost::math::expm1(Number(-x)));
 }
 
 // log Σ e^(−j t) over j = 1 … n: the logarithm of the present value of n payments of 1 at
 // the rate e^t − 1. Written with the closed form of the geometric sum in a way that keeps
-// its digits for t near 0 and for large |t|.
-Real LogDiscountedSum(int n, const Real& t) {
+// its digits for t near 0 and for large |t|. In 100 digits for the solution, in double
+// precision for a first estimate of it.
+template <class Number> Number LogDiscountedSum(int n, const Number& t) {
+    using std::log;
     if (t == 0)
-        return log(Real(n));
+        return log(Number(n));
     if (t > 0)
-        return -t + LogOneMinusExpMinus(n * t) - LogOneMinusExpMinus(t);
-    const Real s = -t;
-    return n * s + LogOneMinusExpMinus(n * s) - LogOneMinusExpMinus(s);
+        return -t + LogOneMinusExpMinus(Number(n * t)) - LogOneMinusExpMinus(t);
+    const Number s = -t;
+    return n * s + LogOneMinusExpMinus(Number(n * s)) - LogOneMinusExpMinus(s);
 }
 
 // Whether P/Q − 1 is the rate at which n payments of 1 are worth T exactly. Checked in
@@ -70,16 +73,6 @@ std::string EqualSeriesEquation(SeriesTarget target, int n, const Decimal& amoun
     const bool present = target == SeriesTarget::PresentValue;
     return amount.text() + (present ? " × (P/A, i, " : " × (F/A, i, ") + std::to_string(n) +
            (present ? ")" : ") × (1 + i)") + " = " + value.text();
-}
-
-// The same in double precision, for a first estimate.
-double LogDiscountedSumEstimate(int n, double t) {
-    const auto logOneMinusExpMinus = [](double x) { return std::log(-std::expm1(-x)); };
-    if (t == 0)
-        return std::log(n);
-    if (t > 0)
-        return -t + logOneMinusExpMinus(n * t) - logOneMinusExpMinus(t);
-    return -n * t + logOneMinusExpMinus(-n * t) - logOneMinusExpMinus(-t);
 }
 
 // The root of a function h that moves monotonically through 0, given its estimate in
@@ -161,10 +154,10 @@ ExactSolution ExactEqualSeriesRate(SeriesTarget target, int periods, const Decim
     // rises, the future value rises from 0 to infinity, so each meets T exactly once.
     const Real logT = log(RealOf(T));
     const int sign = target == SeriesTarget::PresentValue ? 1 : -1;
-    const auto h = [&](const Real& t) { return LogDiscountedSum(periods, sign * t) - logT; };
+    const auto h = [&](const Real& t) { return LogDiscountedSum<Real>(periods, sign * t) - logT; };
     const double logTEstimate = static_cast<double>(logT);
     const auto estimate = [&](double t) {
-        return LogDiscountedSumEstimate(periods, sign * t) - logTEstimate;
+        return LogDiscountedSum(periods, sign * t) - logTEstimate;
     };
     exact.notes.push_back("n ≥ 1 时 Σ 随利率单调变化，取遍 0 到 ∞ 之间的每个值：方程在 " +
                           std::string(kRateRange) + " 上恰有一个解。");
@@ -183,7 +176,7 @@ ExactSolution ExactEqualSeriesRate(SeriesTarget target, int periods, const Decim
         exact.notes);
     // Put back: A times the sum at the middle of the interval.
     const Real middle = (t.first + t.second) / 2;
-    const Real left = RealOf(A.value) * exp(LogDiscountedSum(periods, sign * middle));
+    const Real left = RealOf(A.value) * exp(LogDiscountedSum<Real>(periods, sign * middle));
     const std::string rate = solution.digits + " %";
     solution.check =
         amount.text() +
@@ -252,16 +245,17 @@ Rational RootOfPercent(SeriesTarget target, const Rational& percent) {
     return target == SeriesTarget::PresentValue ? Rational(1 / growth) : growth;
 }
 
+// The value of the series at x = v (or u), from the polynomial of its equation against
+// T ≠ 0: p = L × (Σ − T) with L = −p(0) / T, so Σ = T × (1 − p / p(0)).
+Real SeriesValueAt(const Polynomial& p, const Rational& T, const Real& x) {
+    return RealOf(T) * (1 - ValueAt(p, x) / Real(p[0]));
+}
+
 // Why a series whose equation has no root never meets its target T > 0: its value starts
 // at 0 for v (or u) near 0, and at every turning point (the roots of p′) it stays below T.
 std::string NeverMetWhy(SeriesTarget target, const Polynomial& p, const Rational& T,
                         const std::string& valueText) {
-    const Polynomial slope = [&] {
-        std::vector<Integer> c;
-        for (std::size_t k = 1; k < p.size(); ++k)
-            c.push_back(p[k] * static_cast<unsigned>(k));
-        return Polynomial(c.begin(), c.end());
-    }();
+    const Polynomial slope = Derivative(p);
     const std::string counted =
         std::string("按 Sturm 定理计数，方程在 ") + kRateRange + " 上的实根个数为 0。";
     if (!slope || T <= 0)
@@ -269,9 +263,7 @@ std::string NeverMetWhy(SeriesTarget target, const Polynomial& p, const Rational
     Real best = 0, bestPercent = 0;
     bool turning = false;
     for (const PositiveRoot& r : PositiveRoots(slope)) {
-        const Real x = RealOf((r.low + r.high) / 2);
-        // p = L × (Σ − T) with L = −p(0) / T, so Σ = T × (1 − p / p(0)).
-        const Real seriesValue = RealOf(T) * (1 - ValueAt(p, x) / Real(p[0]));
+        const Real seriesValue = SeriesValueAt(p, T, RealOf((r.low + r.high) / 2));
         if (!turning || seriesValue > best) {
             best = seriesValue;
             bestPercent = RealOf(PercentOf(target, (r.low + r.high) / 2));
@@ -328,13 +320,8 @@ ExactSolution ExactUnequalSeriesRate(SeriesTarget target, const std::vector<Deci
                 return percent > -100 && SignAt(p, RootOfPercent(target, percent)) == 0;
             },
             exact.notes);
-        // Put back: Σ aⱼ xʲ at the middle of the root's interval, x = v or u.
-        const Real x = RealOf((r.low + r.high) / 2);
-        const auto n = static_cast<int>(a.size());
-        Real left = 0;
-        for (int j = 1; j <= n; ++j)
-            left += RealOf(a[static_cast<std::size_t>(j - 1)]) *
-                    pow(x, target == SeriesTarget::PresentValue ? j : n - j + 1);
+        // Put back: the series at the middle of the root's interval.
+        const Real left = SeriesValueAt(p, V.value, RealOf((r.low + r.high) / 2));
         solution.check = UnequalSeriesSum(target, amounts, solution.digits + " %") + " = " +
                          Rounded(left, 7).text();
         exact.solutions.push_back(std::move(solution));

@@ -14,15 +14,6 @@ int Degree(const Polynomial& p) {
     return p ? static_cast<int>(p.degree()) : -1;
 }
 
-Polynomial Derivative(const Polynomial& p) {
-    std::vector<Integer> c;
-    for (std::size_t k = 1; k < p.size(); ++k)
-        c.push_back(p[k] * static_cast<unsigned>(k));
-    if (c.empty())
-        c.push_back(0);
-    return Polynomial(c.begin(), c.end());
-}
-
 // p divided by the greatest common divisor of its coefficients, its signs kept.
 Polynomial Primitive(const Polynomial& p) {
     Integer content = 0;
@@ -310,6 +301,13 @@ void Narrow(const Evaluable& p, Rational& low, Rational& high) {
 }
 
 } // namespace
+
+Polynomial Derivative(const Polynomial& p) {
+    std::vector<Integer> c;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        c.push_back(p[k] * static_cast<unsigned>(k));
+    return Polynomial(c.begin(), c.end());
+}
 
 int SignAt(const Polynomial& p, const Rational& x) {
     // p(a/b) × b^d = Σ c_k a^k b^(d − k), by Horner's rule.

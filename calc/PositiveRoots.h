@@ -25,6 +25,9 @@ struct PositiveRoot {
 // width far below 10^−40. p must not be the zero polynomial.
 std::vector<PositiveRoot> PositiveRoots(const Polynomial& p);
 
+// p′, the derivative of p.
+Polynomial Derivative(const Polynomial& p);
+
 // The sign of p(x), exactly: −1, 0 or +1.
 int SignAt(const Polynomial& p, const Rational& x);
 

@@ -11,8 +11,14 @@ namespace {
 
 // The effective rate in percent of a nominal rate in percent, m periods a year: the growth
 // of a year, 1 + j / m to the power m, less 1.
+double PeriodicBase(double nominalPercent, double m) {
+    return nominalPercent / 100.0 / m + 1.0;
+}
+double EffectiveOfGrowth(double annualGrowth) {
+    return 100.0 * (annualGrowth - 1.0);
+}
 double EffectiveOf(double nominalPercent, double m) {
-    return 100.0 * (std::pow(nominalPercent / 100.0 / m + 1.0, m) - 1.0);
+    return EffectiveOfGrowth(std::pow(PeriodicBase(nominalPercent, m), m));
 }
 
 // The nominal rate in percent of an effective rate in percent: m times the growth of one
@@ -54,15 +60,15 @@ Outcome EffectiveAnnualRate(float nominalPercent, float periodsPerYear, Working*
     if (m == 0.0)
         return record.fail(Reason::InputOutOfRange,
                            [] { return "每年复息次数 m = 0，j / m 没有值。"; });
-    const double base = static_cast<double>(nominalPercent) / 100.0 / m + 1.0;
+    const double base = PeriodicBase(nominalPercent, m);
     if (!HasRealPower(base, m))
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "底数 1 + j / m = " + ComputedText(base) + " 的 " + ComputedText(m) +
+            return "底数 1 + j / m = " + WrittenComputed(base) + " 的 " + WrittenComputed(m) +
                    " 次幂没有实数值。";
         });
     record.note("1 + j / m", base);
     const double growth = record.note("(1 + j / m)^m", std::pow(base, m));
-    const Outcome outcome = record.finish(100.0 * (growth - 1.0));
+    const Outcome outcome = record.finish(EffectiveOfGrowth(growth));
     record.chart([&](Working& w) {
         ChartOverRate(w, nominalPercent, "名义利率 j (%/期)", "有效年利率 i (%/年)",
                       [m](double j) { return EffectiveOf(j, m); });
@@ -86,7 +92,7 @@ Outcome NominalRate(float effectivePercent, float periodsPerYear, Working* worki
     const double growth = static_cast<double>(effectivePercent) / 100.0 + 1.0;
     if (growth <= 0.0)
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "1 + i = " + ComputedText(growth) + " 不是正数，没有对数。";
+            return "1 + i = " + WrittenComputed(growth) + " 不是正数，没有对数。";
         });
     record.note("1 + i", growth);
     const double periodic = record.note("(1 + i)^(1/m)", PeriodicGrowth(growth, m));

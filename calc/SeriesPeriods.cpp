@@ -116,7 +116,7 @@ Outcome SearchPeriods(SeriesTarget target, const Typed<double>& typedRate,
                            [] { return "利率 r = −100 %：1 + a = 0，0 的负数次幂没有值。"; });
     if (quotient < 0.0)
         return record.fail(Reason::NoResultInRange, [&] {
-            return "目标 T = " + ComputedText(quotient) +
+            return "目标 T = " + WrittenComputed(quotient) +
                    " 是负数：各期之和从 0 开始，搜索找不到达到它的期数。";
         });
     SeriesSum sum(target, rate);

@@ -57,14 +57,14 @@ Outcome CompoundFactor(bool future, float ratePercent, float periods, Working* w
     const double exponent = future ? periods : -static_cast<double>(periods);
     if (!HasRealPower(base, exponent))
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "底数 1 + i = " + ComputedText(base) + " 的 " + ComputedText(exponent) +
+            return "底数 1 + i = " + WrittenComputed(base) + " 的 " + WrittenComputed(exponent) +
                    " 次幂没有实数值（负底数只能取整数次幂，0 不能取负数次幂）。";
         });
     const float factor =
         future ? FutureValue(rate, periods, 1.0f) : PresentValue(rate, periods, 1.0f);
     if (factor == 0.0f && base != 0.0)
         return record.fail(Reason::ResultOutOfRange, [&] {
-            return "(1 + i)^(" + ComputedText(exponent) + ") 小于单精度能表示的最小正数。";
+            return "(1 + i)^(" + WrittenComputed(exponent) + ") 小于单精度能表示的最小正数。";
         });
     const Outcome outcome = record.finish(factor);
     record.chart([&](Working& w) {

@@ -22,15 +22,15 @@ Outcome SingleSumPeriods(float ratePercent, float presentValue, float futureValu
         record.note("1 + i = 1 + r / 100", 1.0 + static_cast<double>(ratePercent) / 100.0);
     if (presentValue <= 0.0f)
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "现值 PV = " + HeldText(presentValue) + " 不是正数，没有对数。";
+            return "现值 PV = " + WrittenHeld(presentValue) + " 不是正数，没有对数。";
         });
     if (futureValue <= 0.0f)
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "终值 FV = " + HeldText(futureValue) + " 不是正数，没有对数。";
+            return "终值 FV = " + WrittenHeld(futureValue) + " 不是正数，没有对数。";
         });
     if (base <= 0.0)
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "1 + i = " + ComputedText(base) + " 不是正数，没有对数。";
+            return "1 + i = " + WrittenComputed(base) + " 不是正数，没有对数。";
         });
     const double lnPresent = std::log(static_cast<double>(presentValue));
     const double lnBase = std::log(base);

@@ -26,8 +26,8 @@ Outcome SingleSumRate(float periods, float presentValue, float futureValue, Work
     const double exponent = record.note("1 / n", 1.0 / static_cast<double>(periods));
     if (!HasRealPower(quotient, exponent))
         return record.fail(Reason::InputOutOfRange, [&] {
-            return "FV / PV = " + ComputedText(quotient) + " 的 1/n = " + ComputedText(exponent) +
-                   " 次幂没有实数值。";
+            return "FV / PV = " + WrittenComputed(quotient) +
+                   " 的 1/n = " + WrittenComputed(exponent) + " 次幂没有实数值。";
         });
     const double growth = record.note("(FV / PV)^(1/n)", std::pow(quotient, exponent));
     const Outcome outcome = record.finish(100.0 * (growth - 1.0));

@@ -1,22 +1,8 @@
 #include "calc/WorkingWriter.h"
 
-#include "calc/WrittenNumber.h"
-
 #include <cmath>
 
 namespace calc {
-
-std::string HeldText(float value) {
-    return WrittenHeld(value);
-}
-
-std::string HeldText(double value) {
-    return WrittenHeld(value);
-}
-
-std::string ComputedText(double value) {
-    return WrittenComputed(value, 10);
-}
 
 std::string ReasonWhy(Reason reason) {
     const std::string message = ReasonMessage(reason);
@@ -37,7 +23,7 @@ Outcome Recorder::finish(double value, const Outcome& outcome) {
     if (outcome.ok())
         working_->result = value;
     else if (outcome.reason() == Reason::ResultOutOfRange && !std::isnan(value))
-        working_->why = "结果 " + ComputedText(value) + " " + ReasonWhy(outcome.reason());
+        working_->why = "结果 " + WrittenComputed(value) + " " + ReasonWhy(outcome.reason());
     else
         working_->why = ReasonWhy(outcome.reason());
     return outcome;

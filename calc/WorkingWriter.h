@@ -2,6 +2,7 @@
 
 #include "calc/Outcome.h"
 #include "calc/Working.h"
+#include "calc/WrittenNumber.h" // the numbers of a working: WrittenHeld, WrittenComputed
 
 #include <cmath>
 #include <string>
@@ -11,14 +12,6 @@ namespace calc {
 
 // Helpers the computations use to write down their working. None of them is called on
 // the path of a press that records no working.
-
-// The shortest text that reads back as the same held value: 0.1f reads "0.1", not
-// "0.100000001" (WrittenHeld).
-std::string HeldText(float value);
-std::string HeldText(double value);
-
-// A value computed on the way, to ten significant digits at most (WrittenComputed).
-std::string ComputedText(double value);
 
 // The reason in plain words, where the computation has nothing more specific to say: the
 // window's message, and what lies behind it.

@@ -1,9 +1,10 @@
 #include "calc/WrittenNumber.h"
 
+#include "calc/Decimal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace calc {
@@ -12,22 +13,9 @@ namespace {
 
 const char* const kMinus = "−";
 
-// Splits a number in C's "%e" form ("-1.2345e-07") into its sign, its digits and the
-// power of ten of the first digit.
+// A number in C's "%e" form ("-1.2345e-07") as a working writes it.
 std::string WrittenScientific(const std::string& text) {
-    bool negative = false;
-    std::size_t at = 0;
-    if (text[at] == '-') {
-        negative = true;
-        ++at;
-    }
-    const std::size_t e = text.find_first_of("eE", at);
-    std::string digits;
-    for (std::size_t k = at; k < e; ++k)
-        if (text[k] != '.')
-            digits += text[k];
-    const long long power = e == std::string::npos ? 0 : std::atoll(text.c_str() + e + 1);
-    return WrittenDigits(negative, digits, power);
+    return Decimal::FromScientific(text).written();
 }
 
 std::string Trimmed(std::string digits) {
