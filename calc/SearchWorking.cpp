@@ -223,7 +223,7 @@ void RecordSearch(Working& working, const SearchSetting& setting, const SearchEn
         working.why = SearchWhy(setting, end, outcome, working.interpolation);
     if (working.interpolation && setting.tableKind)
         working.table =
-            TableLookup{*setting.tableKind, setting.stepsAreRates, setting.tableAt,
+            TableLookup{*setting.tableKind, setting.tableAcross, setting.tableAt,
                         working.interpolation->before.step, working.interpolation->at.step};
     NoteWhereTheSolutionLies(working, setting, end, sumAt);
     RecordChart(working, setting);

@@ -29,9 +29,9 @@ struct SearchSetting {
     double lowest = -100.0;
 
     // The textbook table whose entries are the search's sums, where there is one: its kind,
-    // whether the steps are its rates, and the periods or rate it is read at.
+    // whether the steps run across its rates or its periods, and where it is read.
     std::optional<FactorKind> tableKind;
-    bool stepsAreRates = true;
+    TableLookup::Across tableAcross = TableLookup::Across::Rates;
     double tableAt = 0.0;
 };
 

@@ -80,7 +80,7 @@ SearchSetting PeriodSetting(const Scan& scan, SeriesTarget target, double ratePe
     // The sums are (F/A, r, k) or (P/A, r, k): the entries of a textbook table at the rate.
     setting.tableKind = target == SeriesTarget::FutureValue ? FactorKind::AnnuityFuture
                                                             : FactorKind::AnnuityPresent;
-    setting.stepsAreRates = false;
+    setting.tableAcross = TableLookup::Across::Periods;
     setting.tableAt = ratePercent;
     return setting;
 }

@@ -2,6 +2,7 @@
 
 #include "calc/SeriesValue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -26,6 +27,28 @@ double TextbookFactor(FactorKind kind, double rate, double periods) {
         return std::exp(-rate * periods);
     }
     return NAN;
+}
+
+namespace {
+
+// x as a whole number from lowest to highest, allowing for a value that came through single
+// precision; nothing where it is not one.
+std::optional<int> Whole(double x, int lowest, int highest) {
+    const double nearest = std::round(x);
+    if (!(std::fabs(x - nearest) <= 1e-6 * std::max(1.0, std::fabs(x))) || nearest < lowest ||
+        nearest > highest)
+        return std::nullopt;
+    return static_cast<int>(nearest);
+}
+
+} // namespace
+
+std::optional<int> TableRateHundredths(double percent) {
+    return Whole(percent * 100.0, kTableLowestRate, kTableHighestRate);
+}
+
+std::optional<int> TablePeriods(double periods) {
+    return Whole(periods, 0, kTableMostPeriods);
 }
 
 } // namespace calc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace calc {
 
 // The six factors a textbook tabulates in its appendix.
@@ -21,5 +23,17 @@ inline constexpr FactorKind kFactorKinds[] = {
 // through single precision. The annuity factors are n at a rate of 0, their limit. A factor
 // too large for a double is infinite; one with no real value (a rate below −100 %) is NaN.
 double TextbookFactor(FactorKind kind, double rate, double periods);
+
+// What a factor table holds: rates in hundredths of a percent from −99.99 % (a factor needs
+// 1 + i above 0) to 1000 %, and whole numbers of periods from 0 to 1000.
+inline constexpr int kTableLowestRate = -9999;
+inline constexpr int kTableHighestRate = 100000;
+inline constexpr int kTableMostPeriods = 1000;
+
+// A rate in percent as the hundredths of a percent a table counts in, and a number of
+// periods as a table's row, where the table holds them; a value that came through single
+// precision counts as the whole number it stands for.
+std::optional<int> TableRateHundredths(double percent);
+std::optional<int> TablePeriods(double periods);
 
 } // namespace calc

@@ -86,14 +86,20 @@ struct ChartData {
     std::vector<ChartPoint> exact;     // the exact solutions
 };
 
-// The textbook table whose two entries a search's interpolation read: (P/A, i, n) at the
-// periods n for the rates of the two steps, or at the rate i for their periods.
+// The textbook table whose two entries a search's interpolation read: two rates at one
+// number of periods, (P/A, i, 360) at 0 % and 1 %, or two numbers of periods at one rate.
 struct TableLookup {
+    enum class Across {
+        Rates,   // fixed is the periods; first and second are rates in percent
+        Periods, // fixed is the rate in percent; first and second are periods
+    };
     FactorKind kind = FactorKind::AnnuityPresent;
-    bool ratesVary = true; // the two entries differ in their rates (else in their periods)
-    double fixed = 0.0;    // the periods where the rates vary, else the rate in percent
-    double from = 0.0;     // the two steps
-    double to = 0.0;
+    Across across = Across::Rates;
+    double fixed = 0.0;
+    double first = 0.0; // the two steps
+    double second = 0.0;
+
+    bool operator==(const TableLookup&) const = default;
 };
 
 struct Working {

@@ -30,25 +30,6 @@ const QString kNote =
     QStringLiteral("表中为按公式以双精度计算的系数，四舍五入到所选小数位；与计算器单精度结果的"
                    "末位可能不同。“溢出”表示系数超出双精度能表示的范围。");
 
-// x as a whole number from lowest to highest, allowing for a value that came through single
-// precision; nothing where it is not one.
-std::optional<int> Whole(double x, int lowest, int highest) {
-    const double nearest = std::round(x);
-    if (!(std::fabs(x - nearest) <= 1e-6 * std::max(1.0, std::fabs(x))) || nearest < lowest ||
-        nearest > highest)
-        return std::nullopt;
-    return static_cast<int>(nearest);
-}
-
-// A rate in percent as the hundredths of a percent the table counts in, where it is one.
-std::optional<int> RateHundredths(double percent) {
-    return Whole(percent * 100.0, TableRangeFields::kLowestRate, TableRangeFields::kHighestRate);
-}
-
-std::optional<int> TablePeriods(double periods) {
-    return Whole(periods, 0, TableRangeFields::kMaxPeriods);
-}
-
 } // namespace
 
 FactorTableWindow* FactorTableWindow::Of(QWidget* widget) {
@@ -236,10 +217,10 @@ bool FactorTableWindow::showCells(calc::FactorKind kind, std::initializer_list<d
     settings.kind = kind;
     std::vector<int> rates, counts;
     for (double rate : ratesPercent)
-        if (const std::optional<int> hundredths = RateHundredths(rate))
+        if (const std::optional<int> hundredths = calc::TableRateHundredths(rate))
             rates.push_back(*hundredths);
     for (double count : periods)
-        if (const std::optional<int> whole = TablePeriods(count))
+        if (const std::optional<int> whole = calc::TablePeriods(count))
             counts.push_back(*whole);
     const bool shown = rates.size() == ratesPercent.size() && counts.size() == periods.size();
     if (shown) {

@@ -15,11 +15,10 @@ class TableRangeFields : public QWidget {
 
   public:
     static constexpr int kMaxRates = 1000;
-    static constexpr int kMaxPeriods = 1000;
-    // Rates in hundredths of a percent: from −99.99 % (a factor needs 1 + i above 0) to
-    // 1000 %, in steps from 0.01 % to the whole range.
-    static constexpr int kLowestRate = -9999;
-    static constexpr int kHighestRate = 100000;
+    static constexpr int kMaxPeriods = calc::kTableMostPeriods;
+    // Rates in hundredths of a percent, in steps from 0.01 % to the whole range.
+    static constexpr int kLowestRate = calc::kTableLowestRate;
+    static constexpr int kHighestRate = calc::kTableHighestRate;
     static constexpr int kLargestStep = kHighestRate - kLowestRate;
 
     explicit TableRangeFields(QWidget* parent = nullptr);

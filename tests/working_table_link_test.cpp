@@ -7,12 +7,14 @@
 #include <optional>
 #include <ostream>
 
-// Found by a failed comparison's message, beside TableLink.
-void PrintTo(const TableLink& link, std::ostream* out) {
+// Found by a failed comparison's message, beside TableLink (a calc::TableLookup).
+namespace calc {
+void PrintTo(const TableLookup& link, std::ostream* out) {
     *out << "kind " << static_cast<int>(link.kind) << ", "
          << (link.across == TableLink::Across::Rates ? "rates" : "periods") << " at " << link.fixed
          << ": " << link.first << " … " << link.second;
 }
+} // namespace calc
 
 namespace {
 

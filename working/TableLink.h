@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/TextbookFactors.h"
+#include "calc/Working.h"
 
 #include <QString>
 #include <QUrl>
@@ -12,20 +12,9 @@
 // or two numbers of periods at one rate:
 //   orvanta-table:FA?i=10&n1=7&n2=8
 // Rates are in percent per period, for continuous compounding too. The tables go by the
-// letters FP, PF, FA, PA, CF (e^(rn)) and CP (e^(−rn)).
-struct TableLink {
-    enum class Across {
-        Rates,   // fixed is the periods; first and second are rates in percent
-        Periods, // fixed is the rate in percent; first and second are periods
-    };
-    calc::FactorKind kind = calc::FactorKind::SingleSumFuture;
-    Across across = Across::Rates;
-    double fixed = 0.0;
-    double first = 0.0;
-    double second = 0.0;
-
-    bool operator==(const TableLink&) const = default;
-};
+// letters FP, PF, FA, PA, CF (e^(rn)) and CP (e^(−rn)). The link holds what the working
+// found: the table and the bracket, a calc::TableLookup.
+using TableLink = calc::TableLookup;
 
 inline const QString kTableLinkScheme = QStringLiteral("orvanta-table");
 

@@ -1,5 +1,7 @@
 #include "working/WorkingChart.h"
 
+#include "calc/WrittenNumber.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QLegend>
@@ -85,15 +87,6 @@ std::pair<double, double> Padded(double low, double high, double share) {
     return {low >= 0.0 ? std::max(0.0, low - pad) : low - pad, high + pad};
 }
 
-// "⁻¹²": an exponent in superscript digits.
-QString Superscript(int exponent) {
-    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
-    for (const QChar digit : QString::number(std::abs(exponent)))
-        text += digits[digit.digitValue()];
-    return text;
-}
-
 // The power of ten an axis counts in: 1 for values a student reads as they are, otherwise
 // the power of the largest value's leading digit.
 int UnitExponent(double low, double high) {
@@ -130,7 +123,8 @@ double setUpAxis(QValueAxis* axis, const std::string& title, double low, double 
     const double unit = std::pow(10.0, exponent);
     QString text = QString::fromStdString(title);
     if (exponent != 0)
-        text += QStringLiteral("（×10%1）").arg(Superscript(exponent));
+        text += QStringLiteral("（×10%1）")
+                    .arg(QString::fromStdString(calc::Superscript(std::to_string(exponent))));
     axis->setTitleText(text);
     axis->setTitleFont(scaledFont(1.0));
     axis->setLabelsFont(scaledFont(0.9));

@@ -218,16 +218,16 @@ void AddChecks(WorkingPage& page, const calc::Working& working) {
             AddLine(page, QStringLiteral("验算"), Q(solution.check), Kind::Formula);
 }
 
-// The textbook table whose two entries the interpolation read, where the table window can
-// show them: rates from −99.99 % to 1000 %, periods up to 1000.
+// The textbook table whose two entries the interpolation read, where a table holds them.
 void AddTableLink(WorkingPage& page, const calc::Working& working) {
     if (!working.table)
         return;
     const calc::TableLookup& t = *working.table;
-    const auto rateFits = [](double r) { return r >= -99.99 && r <= 1000; };
-    const auto periodsFit = [](double n) { return n >= 0 && n <= 1000 && std::floor(n) == n; };
-    const bool fits = t.ratesVary ? periodsFit(t.fixed) && rateFits(t.from) && rateFits(t.to)
-                                  : rateFits(t.fixed) && periodsFit(t.from) && periodsFit(t.to);
+    const auto rateFits = [](double r) { return calc::TableRateHundredths(r).has_value(); };
+    const auto periodsFit = [](double n) { return calc::TablePeriods(n).has_value(); };
+    const bool ratesVary = t.across == calc::TableLookup::Across::Rates;
+    const bool fits = ratesVary ? periodsFit(t.fixed) && rateFits(t.first) && rateFits(t.second)
+                                : rateFits(t.fixed) && periodsFit(t.first) && periodsFit(t.second);
     if (!fits)
         return;
     const QString notation = t.kind == calc::FactorKind::AnnuityPresent
@@ -236,13 +236,11 @@ void AddTableLink(WorkingPage& page, const calc::Working& working) {
     Block link;
     link.kind = Kind::Link;
     link.label = QStringLiteral("查表");
-    link.text = t.ratesVary ? QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
-                                  .arg(notation, Held(t.fixed), Held(t.from), Held(t.to))
-                            : QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
-                                  .arg(notation, Held(t.fixed), Held(t.from), Held(t.to));
-    link.href = TableLinkHref(
-        TableLink{t.kind, t.ratesVary ? TableLink::Across::Rates : TableLink::Across::Periods,
-                  t.fixed, t.from, t.to});
+    link.text = ratesVary ? QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
+                                .arg(notation, Held(t.fixed), Held(t.first), Held(t.second))
+                          : QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
+                                .arg(notation, Held(t.fixed), Held(t.first), Held(t.second));
+    link.href = TableLinkHref(t);
     page.blocks << link;
 }
 

@@ -1,10 +1,8 @@
 #include "working/WorkingSummary.h"
 
-#include "working/WorkingText.h"
-
-QStringList WorkingSummary(const calc::Working& working, const QString& displayed) {
+QStringList WorkingSummary(const QString& workingText) {
     QStringList lines;
-    for (const QString& line : WorkingText(working, displayed).split(QLatin1Char('\n'))) {
+    for (const QString& line : workingText.split(QLatin1Char('\n'))) {
         const bool answer =
             line.startsWith(QStringLiteral("结果：")) || line.startsWith(QStringLiteral("原因："));
         const bool exact =

@@ -5,10 +5,9 @@
 #include "table/FactorTableWindow.h"
 #include "working/TableLink.h"
 #include "working/WindowPlacement.h"
-#include "working/WorkingHtml.h"
+#include "working/WorkingPage.h"
 #include "working/WorkingRecord.h"
 #include "working/WorkingSummary.h"
-#include "working/WorkingText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -217,12 +216,14 @@ void WorkingWindow::refresh() {
     stale_ = false;
     setWindowTitle(kWorkingTitlePrefix + (record_ ? record_->caption() : QString()));
     if (const calc::Working* working = this->working()) {
-        const QString& displayed = record_->displayed();
-        plainText_ = WorkingText(*working, displayed);
-        text_->setHtml(WorkingHtml(*working, displayed));
-        summary_->setText(WorkingSummary(*working, displayed).join(QLatin1Char('\n')));
+        const WorkingPage page = PageOf(*working, record_->displayed());
+        plainText_ = PlainText(page);
+        html_ = HtmlText(page);
+        text_->setHtml(html_);
+        summary_->setText(WorkingSummary(plainText_).join(QLatin1Char('\n')));
     } else {
         plainText_ = kNotComputedText;
+        html_ = kNotComputedText.toHtmlEscaped();
         text_->setPlainText(kNotComputedText);
         summary_->clear();
     }
@@ -263,10 +264,8 @@ QString WorkingWindow::text() const {
 }
 
 void WorkingWindow::copyText() const {
-    const calc::Working* working = this->working();
     auto* data = new QMimeData;
-    data->setHtml(working ? WorkingHtml(*working, record_->displayed())
-                          : plainText_.toHtmlEscaped());
+    data->setHtml(html_);
     data->setText(plainText_);
     data->setData(QStringLiteral("text/plain;charset=utf-8"), plainText_.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
@@ -320,7 +319,7 @@ bool WorkingWindow::exportPdf(const QString& path) const {
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(font());
-    document.setHtml(WorkingHtml(*working, record_->displayed()));
+    document.setHtml(html_);
     document.setTextWidth(page.width());
     const double textHeight = document.size().height();
     // A working too long for its part of the page is made smaller, not cut.

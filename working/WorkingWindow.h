@@ -101,7 +101,8 @@ class WorkingWindow : public QWidget {
     QMetaObject::Connection recordDestroyed_;
     QLabel* summary_;
     QTextBrowser* text_;
-    QString plainText_;
+    QString plainText_; // the working as shown, in plain text and rich text
+    QString html_;
     QStackedWidget* chartArea_;
     QChartView* chart_;
     QLabel* noChart_;

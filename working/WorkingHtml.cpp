@@ -1,7 +1,0 @@
-#include "working/WorkingHtml.h"
-
-#include "working/WorkingPage.h"
-
-QString WorkingHtml(const calc::Working& working, const QString& displayed) {
-    return HtmlText(PageOf(working, displayed));
-}
