@@ -56,11 +56,11 @@ ExactSolution ExactSeriesPeriods(SeriesTarget target, const Decimal& ratePercent
 
     const ExactValue r = ExactOf(ratePercent), A = ExactOf(amount), V = ExactOf(value);
     NoteShortened(exact.notes, "利率 r", r);
-    NoteShortened(exact.notes, "每期金额 A", A);
+    NoteShortened(exact.notes, "每期的金额 A", A);
     NoteShortened(exact.notes, future ? "终值 FV" : "现值 PV", V);
     if (A.value == 0) {
         exact.why =
-            "每期金额 A 为 0：左边在任何期数下都是 0，" +
+            "每期的金额 A 为 0：左边在任何期数下都是 0，" +
             (V.value == 0 ? std::string("任何 n 都使两边相等。") : "不等于 " + value.text() + "。");
         return exact;
     }

@@ -140,10 +140,10 @@ ExactSolution ExactEqualSeriesRate(SeriesTarget target, int periods, const Decim
     }
     ExactSolution exact = RateSolution(EqualSeriesEquation(target, periods, amount, value));
     const ExactValue A = ExactOf(amount), V = ExactOf(value);
-    NoteShortened(exact.notes, "每期金额 A", A);
+    NoteShortened(exact.notes, "每期的金额 A", A);
     NoteShortened(exact.notes, target == SeriesTarget::PresentValue ? "现值 PV" : "终值 FV", V);
     if (A.value == 0 || V.value == 0 || (A.value > 0) != (V.value > 0)) {
-        exact.why = A.value == 0 ? "每期金额 A 为 0：系列在任何利率下的值都是 0，不等于 " +
+        exact.why = A.value == 0 ? "每期的金额 A 为 0：系列在任何利率下的值都是 0，不等于 " +
                                        value.text() + "。"
                                  : std::string("n 期金额之和在任何利率下都与 A 同号，") + "而 " +
                                        value.text() + " 与 A 不同号（或为 0）：方程没有解。";
