@@ -1,20 +1,25 @@
 // Presses of the real window, offscreen, driven by object name: a press on a field that
-// holds a pasted megabyte, and the slowest press of each calculator group. The time of a
-// press includes reading the fields, computing, writing the result and opening and
-// closing any box it shows.
+// holds a pasted megabyte, the slowest press of each calculator group, and the presses whose
+// exact solutions take longest. The time of a press includes reading the fields, computing,
+// writing the result and opening and closing any box it shows, all on the user-interface
+// thread; the exact solution runs on the thread pool and is not part of it. Each press is
+// timed again with the working window open, and the arrival of its exact solution apart.
 #include "app/MainWindow.h"
 #include "bench/ModalCloser.h"
 #include "names/CoefficientPage.h"
 #include "names/MainWindow.h"
 #include "names/PeriodPage.h"
 #include "names/RatePage.h"
+#include "names/WorkingWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -33,9 +38,23 @@ struct PressCase {
     QString option;
     std::vector<std::pair<QString, QString>> texts;
     int listIndex = -1;
-    QString answer = QStringLiteral("0");
+    QStringList answers = {QStringLiteral("0")};
     QString button;
 };
+
+// Twenty amounts of sixty digits from 1E-38 to 1E+38, signs mixed, all that single
+// precision holds: one of the slowest exact solutions, which must still not hold up the press.
+QStringList sixtyDigitAmounts() {
+    QStringList amounts;
+    for (int k = 0; k < 20; ++k) {
+        QString digits = QStringLiteral("1");
+        for (int j = 0; j < 59; ++j)
+            digits += QChar('0' + (j * 7 + k) % 10);
+        amounts << (k % 3 == 1 ? QStringLiteral("-") : QString()) + digits.left(1) +
+                       QLatin1Char('.') + digits.mid(1) + QStringLiteral("e%1").arg(-38 + 4 * k);
+    }
+    return amounts;
+}
 
 QString pasted() {
     return QStringLiteral("12") + QString(1 << 20, QLatin1Char('5'));
@@ -111,8 +130,43 @@ std::vector<PressCase> cases() {
          series_rate::kUnequal,
          {{unequal_series_rate::kPresentValue, "0.5"}},
          19,
-         QStringLiteral("100"),
+         {QStringLiteral("100")},
          unequal_series_rate::kFromPresentValue},
+        // The inputs whose exact solutions take longest: the press only starts them.
+        {"EqualSeriesRate/n=5000/target_1",
+         2,
+         series_rate::kEqual,
+         {{equal_series_rate::kAmount, "100"},
+          {equal_series_rate::kPeriods, "5000"},
+          {equal_series_rate::kPresentValue, "1"}},
+         -1,
+         {},
+         equal_series_rate::kFromPresentValue},
+        {"EqualSeriesRate/n=360/target_1e-45",
+         2,
+         series_rate::kEqual,
+         {{equal_series_rate::kAmount, "1"},
+          {equal_series_rate::kPeriods, "360"},
+          {equal_series_rate::kPresentValue, "1e-45"}},
+         -1,
+         {},
+         equal_series_rate::kFromPresentValue},
+        {"UnequalSeriesRate/n=20/sixty_digits",
+         2,
+         series_rate::kUnequal,
+         {{unequal_series_rate::kPresentValue, "1e38"}},
+         19,
+         sixtyDigitAmounts(),
+         unequal_series_rate::kFromPresentValue},
+        {"EqualSeriesRate/n=32766/mortgage",
+         2,
+         series_rate::kEqual,
+         {{equal_series_rate::kAmount, "600"},
+          {equal_series_rate::kPeriods, "32766"},
+          {equal_series_rate::kPresentValue, "60000"}},
+         -1,
+         {},
+         equal_series_rate::kFromPresentValue},
         {"SingleSumPeriods",
          3,
          {},
@@ -176,7 +230,7 @@ void press(benchmark::State& state, const PressCase& c) {
         return;
     }
     auto* button = window->findChild<QAbstractButton*>(c.button);
-    ModalCloser closer(c.answer);
+    ModalCloser closer(c.answers);
     for (auto _ : state)
         button->click();
     // How many presses ended in a message rather than a result, as a check on the inputs.
@@ -184,6 +238,54 @@ void press(benchmark::State& state, const PressCase& c) {
         benchmark::Counter(closer.messages(), benchmark::Counter::kAvgIterations);
     state.SetLabel(closer.lastMessage().isEmpty() ? std::string("result")
                                                   : closer.lastMessage().toStdString());
+}
+
+// Opens the working window on the group of the case's button, as F2 does there.
+bool openWorking(const PressCase& c) {
+    auto* button = window->findChild<QAbstractButton*>(c.button);
+    auto* action = button ? button->parentWidget()->findChild<QAction*>(working_window::kShowAction,
+                                                                        Qt::FindDirectChildrenOnly)
+                          : nullptr;
+    if (!action)
+        return false;
+    action->trigger();
+    QApplication::processEvents();
+    return true;
+}
+
+// A press with the working window open and following: the window's own update at the press
+// is part of it.
+void pressWithWorkingOpen(benchmark::State& state, const PressCase& c) {
+    if (const std::string missing = prepare(c); !missing.empty() || !openWorking(c)) {
+        missingControl = true;
+        state.SkipWithError(missing.empty() ? "no working action" : missing.c_str());
+        return;
+    }
+    auto* button = window->findChild<QAbstractButton*>(c.button);
+    ModalCloser closer(c.answers);
+    for (auto _ : state)
+        button->click();
+    QThreadPool::globalInstance()->waitForDone();
+    QApplication::processEvents();
+}
+
+// What the user interface does when an exact solution arrives: the mark of a doubtful answer
+// and the working window's update in place. Only that is timed, not the press or the solving.
+void exactArrives(benchmark::State& state, const PressCase& c) {
+    if (const std::string missing = prepare(c); !missing.empty() || !openWorking(c)) {
+        missingControl = true;
+        state.SkipWithError(missing.empty() ? "no working action" : missing.c_str());
+        return;
+    }
+    auto* button = window->findChild<QAbstractButton*>(c.button);
+    ModalCloser closer(c.answers);
+    for (auto _ : state) {
+        state.PauseTiming();
+        button->click();
+        QThreadPool::globalInstance()->waitForDone();
+        state.ResumeTiming();
+        QApplication::processEvents();
+    }
 }
 
 // The offscreen platform warns about every box it opens; those lines would bury the table.
@@ -207,10 +309,19 @@ int main(int argc, char** argv) {
     window->show();
     QApplication::processEvents();
 
-    for (const PressCase& c : cases())
-        benchmark::RegisterBenchmark((c.name + '/' + c.button.toStdString()).c_str(),
-                                     [c](benchmark::State& state) { press(state, c); })
+    for (const PressCase& c : cases()) {
+        const std::string name = c.name + '/' + c.button.toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
+            press(state, c);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("WorkingWindowOpen/" + name).c_str(),
+            [c](benchmark::State& state) { pressWithWorkingOpen(state, c); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ExactArrives/" + name).c_str(),
+                                     [c](benchmark::State& state) { exactArrives(state, c); })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

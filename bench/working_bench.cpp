@@ -1,6 +1,8 @@
-// The slowest presses with and without their working recorded: the working adds the exact
-// solutions, a few steps past the stop and the chart samples, and must not make a press
-// slow.
+// The slowest presses with and without their working recorded (a few steps past the stop and
+// the chart samples), which must not make a press slow, and the exact solutions that follow a
+// press on another thread (CompleteExactly), the slowest inputs among them: their time is
+// reported, not bounded.
+#include "calc/ExactCompletion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "calc/Working.h"
@@ -69,6 +71,46 @@ std::vector<Case> Cases() {
          }},
         {"PeriodsFromPresent/10000_steps",
          [](Working* w) { return SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0, w); }},
+        // Answer 9999.999 %: the search runs to its last step.
+        {"EqualFromPresent/n=5000/target_1",
+         [](Working* w) {
+             return EqualSeriesRateFromPresentValue(5000, AsTyped("100"), AsTyped("1"), w);
+         }},
+        {"EqualFromPresent/n=360/target_1e-45",
+         [](Working* w) {
+             return EqualSeriesRateFromPresentValue(360, AsTyped("1"), AsTyped("1e-45"), w);
+         }},
+        // Twenty amounts of sixty digits from 1E-400 to 1E+38, signs mixed.
+        {"UnequalFromPresent/n=20/sixty_digits",
+         [](Working* w) {
+             std::vector<Typed<float>> amounts;
+             for (int k = 0; k < 20; ++k) {
+                 std::string digits = "1";
+                 for (int j = 0; j < 59; ++j)
+                     digits += static_cast<char>('0' + (j * 7 + k) % 10);
+                 const std::string text =
+                     (k % 3 == 1 ? "-" : "") + digits + "e" + std::to_string(-400 + 22 * k);
+                 amounts.push_back({std::strtof(text.c_str(), nullptr), TypedDecimal(text)});
+             }
+             return UnequalSeriesRateFromPresentValue(amounts, AsTyped("1e38"), w);
+         }},
+        // Two roots 10^−200 apart: u² − 3·10^−200 u = −2·10^−400 at u = 10^−200 and 2·10^−200.
+        {"UnequalFromFuture/n=2/roots_1e-200_apart",
+         [](Working* w) {
+             return UnequalSeriesRateFromFutureValue({AsTyped("1"), AsTyped("-3e-200")},
+                                                     AsTyped("-2e-400"), w);
+         }},
+        {"EqualFromPresent/n=32766/mortgage",
+         [](Working* w) {
+             return EqualSeriesRateFromPresentValue(32766, AsTyped("600"), AsTyped("60000"), w);
+         }},
+        // A rate of −300 %: whole numbers of periods only, (−2)^6 = 64.
+        {"PeriodsFromFuture/rate_-300",
+         [](Working* w) {
+             return SeriesPeriodsFromFutureValue({-300.0, TypedDecimal("-300")},
+                                                 {1.0, TypedDecimal("1")},
+                                                 {-21.0, TypedDecimal("-21")}, w);
+         }},
     };
 }
 
@@ -86,6 +128,25 @@ void RegisterCases() {
                                          }
                                      })
             ->Unit(benchmark::kMillisecond);
+        // The exact solution of the press, as the thread pool finds it after the press.
+        benchmark::RegisterBenchmark(("ExactSolution/" + c.name).c_str(), [c](benchmark::State&
+                                                                                  state) {
+            calc::Working pressed;
+            c.press(&pressed);
+            if (!pressed.question) {
+                state.SkipWithError("the press asks no exact question");
+                return;
+            }
+            for (auto _ : state) {
+                calc::Working working = pressed;
+                calc::CompleteExactly(working);
+                if (!working.exact) {
+                    state.SkipWithError("no exact solution");
+                    return;
+                }
+                benchmark::DoNotOptimize(working.exact->roots.size());
+            }
+        })->Unit(benchmark::kMillisecond);
     }
 }
 

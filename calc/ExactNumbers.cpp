@@ -8,11 +8,28 @@ Integer PowerOfTen(long long power) {
     return boost::multiprecision::pow(Integer(10), static_cast<unsigned>(power));
 }
 
+Rational TenTo(long long power) {
+    return power >= 0 ? Rational(PowerOfTen(power)) : Rational(Integer(1), PowerOfTen(-power));
+}
+
+// ⌊log10 x⌋ for x > 0.
+long long DecimalExponent(const Rational& x) {
+    using boost::multiprecision::msb;
+    // log10 2 ≈ 0.30103 gives a guess within one; the comparisons settle it.
+    long long e = static_cast<long long>(
+        (static_cast<double>(msb(numerator(x))) - static_cast<double>(msb(denominator(x)))) *
+        0.30102999566398);
+    while (TenTo(e) > x)
+        --e;
+    while (TenTo(e + 1) <= x)
+        ++e;
+    return e;
+}
+
 } // namespace
 
 Rational RationalOf(const Decimal& d) {
-    Rational value = d.exponent >= 0 ? Rational(Integer(d.digits) * PowerOfTen(d.exponent))
-                                     : Rational(Integer(d.digits), PowerOfTen(-d.exponent));
+    Rational value = Integer(d.digits) * TenTo(d.exponent);
     return d.negative ? Rational(-value) : value;
 }
 
@@ -51,45 +68,47 @@ Real RealOf(const Rational& x) {
     return Real(numerator(x)) / Real(denominator(x));
 }
 
-Decimal Rounded(const Real& x, int significant) {
-    // In scientific form the precision counts the digits after the point.
-    return Decimal::FromScientific(x.str(significant - 1, std::ios_base::scientific));
-}
-
-std::string Approximately(const Real& x, int significant) {
-    const Decimal d = Rounded(x, significant);
-    return Decimal::Make(d.negative, d.digits, d.exponent).text();
-}
-
-CertainDigits DigitsWithin(const Real& low, const Real& high, int most) {
-    const Real middle = (low + high) / 2;
-    const Real width = high - low;
-    for (int count = most; count >= 1; --count) {
-        Decimal rounded = Rounded(middle, count);
-        // Within one unit of the last digit: half a unit from rounding the middle, at most
-        // half the width from the middle to the value.
-        const Real unit = pow(Real(10), Real(rounded.exponent));
-        if (width <= unit)
-            return {std::move(rounded), count};
+Decimal RoundedToDigits(const Rational& x, int significant) {
+    if (x == 0)
+        return Decimal{};
+    const bool negative = x < 0;
+    const Rational size = negative ? Rational(-x) : x;
+    long long last = DecimalExponent(size) - significant + 1; // the power of the last digit
+    const Rational scaled = size / TenTo(last);
+    // Half away from zero: ⌊scaled + 1/2⌋.
+    Integer digits = numerator(scaled + Rational(1, 2)) / denominator(scaled + Rational(1, 2));
+    if (digits == PowerOfTen(significant)) { // 9.99… rounded up to 10.0…
+        digits /= 10;
+        ++last;
     }
-    return {};
+    return Decimal{negative, digits.str(), last};
 }
 
-} // namespace calc::exact
-
-namespace calc::exact {
-
-std::string DigitsNote(int count) {
-    return "解的数值只能确定 " + std::to_string(count) +
-           " 位有效数字：更多的位取决于超出计算精度的舍入。";
+std::optional<Decimal> ShortDecimalOf(const Rational& x, int most) {
+    if (x == 0)
+        return Decimal{};
+    // A decimal's bottom is 2^a 5^b; then x × 10^max(a, b) is whole.
+    Integer bottom = denominator(x);
+    long long places = 0;
+    for (; bottom % 10 == 0; bottom /= 10)
+        ++places;
+    int twos = 0, fives = 0;
+    for (; bottom % 2 == 0; bottom /= 2)
+        ++twos;
+    for (; bottom % 5 == 0; bottom /= 5)
+        ++fives;
+    if (bottom != 1)
+        return std::nullopt;
+    places += std::max(twos, fives);
+    const Rational whole = (x < 0 ? Rational(-x) : x) * TenTo(places);
+    const Decimal d = Decimal::Make(x < 0, numerator(whole).str(), -places);
+    if (static_cast<int>(d.digits.size()) > most)
+        return std::nullopt;
+    return d;
 }
 
-void NoteShortened(std::vector<std::string>& notes, const std::string& name,
-                   const ExactValue& value) {
-    if (value.shortened)
-        notes.push_back(name + " 的有效数字多于 " + std::to_string(kMostTypedDigits) +
-                        " 位（或绝对值小于 1E-400）：精确解按前 " +
-                        std::to_string(kMostTypedDigits) + " 位（或按 0）计算。");
+Rational UnitOfLastDigit(const Decimal& d) {
+    return TenTo(d.exponent);
 }
 
 } // namespace calc::exact

@@ -1,15 +1,19 @@
 #include "calc/ExactSeriesPeriods.h"
 
+#include "calc/CertainRoot.h"
 #include "calc/ExactNumbers.h"
-#include "calc/WrittenNumber.h"
+#include "calc/PowerComparison.h"
 
 #include <boost/math/special_functions/log1p.hpp>
+#include <cmath>
 
 namespace calc {
 
 namespace {
 
 using namespace exact;
+
+constexpr int kCheckDigits = 7;
 
 // ln(1 + x) for an exact x > −1, keeping the digits of small x and of 1 + x near 0.
 Real LogOnePlus(const Rational& x) {
@@ -18,92 +22,138 @@ Real LogOnePlus(const Rational& x) {
     return log(RealOf(1 + x));
 }
 
-// Whether the whole number m solves (1 + i)^(±m) = 1 ± T i exactly, where that is quick to
-// check.
-bool IsWholeRoot(SeriesTarget target, const Rational& growth, const Rational& argument,
-                 const Rational& m) {
-    if (denominator(m) != 1 || abs(m) > 100000)
-        return false;
-    const long long whole = static_cast<long long>(numerator(m));
-    const auto bits = msb(numerator(growth)) + msb(denominator(growth)) + 2;
-    if (static_cast<double>(bits) * static_cast<double>(std::llabs(whole)) > 60000.0)
-        return false;
-    const long long exponent = target == SeriesTarget::FutureValue ? whole : -whole;
-    const auto magnitude = static_cast<unsigned>(std::llabs(exponent));
-    Rational power(boost::multiprecision::pow(numerator(growth), magnitude),
-                   boost::multiprecision::pow(denominator(growth), magnitude));
-    if (exponent < 0)
-        power = 1 / power;
-    return power == argument;
+// A fraction as a decimal: exactly where it ends within the digits a working shows, else to
+// twelve digits.
+Decimal Written(const Rational& x) {
+    if (std::optional<Decimal> d = ShortDecimalOf(x, 30))
+        return *d;
+    return RoundedToDigits(x, kPrintedDigits);
+}
+
+// The whole m with g^m = c where g ≤ 0: (−1)^m, 0^m (m ≥ 1 only, 0^0 = 1) and otherwise
+// |g|^m = |c| with the sign of g^m that of c.
+void WholePowers(ExactSolution& exact, const Rational& g, const Rational& c, int orientation,
+                 const Rational& amount, const Rational& i) {
+    exact.wholeOnly = true;
+    const auto solvedBy = [&](const Integer& m) {
+        ExactRoot root;
+        const Integer n = orientation * m;
+        root.value = Decimal::Make(n < 0, Integer(abs(n)).str(), 0);
+        root.exact = true;
+        root.approximate = static_cast<double>(n);
+        // Put back: A [g^n − 1] / i or A [1 − g^−n] / i, both g^m = c.
+        root.leftSide =
+            RoundedToDigits(amount * (orientation > 0 ? Rational(c - 1) : Rational(1 - c)) / i, 7);
+        exact.roots.push_back(root);
+    };
+    if (g == 0) {
+        if (c == 0)
+            exact.family = orientation > 0 ? WholeFamily::FromOne : WholeFamily::UpToMinusOne;
+        else if (c == 1)
+            solvedBy(0);
+        else
+            exact.none = NoSolution::NoWholePower;
+        return;
+    }
+    if (g == -1) {
+        if (c == 1)
+            exact.family = WholeFamily::Even;
+        else if (c == -1)
+            exact.family = WholeFamily::Odd;
+        else
+            exact.none = NoSolution::NoWholePower;
+        return;
+    }
+    if (c == 0) {
+        exact.none = NoSolution::NoWholePower;
+        return;
+    }
+    const Rational size = abs(g), target = abs(c);
+    // A whole m with |g|^m = |c| is log|c| / log|g| itself, which 100 digits round to it.
+    const Real m = (log(RealOf(target))) / log(RealOf(size));
+    const Real nearest = round(m);
+    exact.wholeCandidate = static_cast<double>(m);
+    if (abs(m - nearest) < Real(1e-50) && abs(nearest) < Real(1e15)) {
+        const Integer whole = static_cast<Integer>(nearest);
+        if (PowersEqual(size, whole, target, 1)) {
+            exact.wholeCandidate = static_cast<double>(nearest);
+            const bool positive = bit_test(Integer(abs(whole)), 0) ? g > 0 : true;
+            if (positive == (c > 0)) {
+                solvedBy(whole);
+                return;
+            }
+        }
+    }
+    exact.none = NoSolution::NoWholePower;
 }
 
 } // namespace
 
 ExactSolution ExactSeriesPeriods(SeriesTarget target, const Decimal& ratePercent,
-                                 const Decimal& amount, const Decimal& value) {
+                                 const Decimal& amount, const Decimal& value, const Stop& stop) {
     const bool future = target == SeriesTarget::FutureValue;
     ExactSolution exact;
-    exact.symbol = "n";
-    exact.unit = "期";
-    exact.range = "n 为任意实数";
-    Decimal i = ratePercent;
-    i.exponent -= 2;
-    const std::string iText = Decimal::Make(i.negative, i.digits, i.exponent).text();
-    const std::string base = OnePlus(iText);
-    exact.equation = amount.text() + " × " +
-                     (future ? "[" + base + "^n − 1] / " : "[1 − " + base + "^−n] / ") + iText +
-                     " = " + value.text();
-
+    exact.question = {ExactQuestion::Kind::SeriesPeriods, target, 0, {amount}, value, ratePercent};
     const ExactValue r = ExactOf(ratePercent), A = ExactOf(amount), V = ExactOf(value);
-    NoteShortened(exact.notes, "利率 r", r);
-    NoteShortened(exact.notes, "每期的金额 A", A);
-    NoteShortened(exact.notes, future ? "终值 FV" : "现值 PV", V);
+    if (r.shortened)
+        exact.shortened.push_back({ShortenedInput::Role::Rate, 0});
+    if (A.shortened)
+        exact.shortened.push_back({ShortenedInput::Role::Amount, 0});
+    if (V.shortened)
+        exact.shortened.push_back({ShortenedInput::Role::Value, 0});
     if (A.value == 0) {
-        exact.why =
-            "每期的金额 A 为 0：左边在任何期数下都是 0，" +
-            (V.value == 0 ? std::string("任何 n 都使两边相等。") : "不等于 " + value.text() + "。");
+        exact.none = NoSolution::ZeroAmount;
         return exact;
     }
-    const Rational rate = r.value / 100;
+    const Rational i = r.value / 100;
     const Rational T = V.value / A.value;
-    if (rate == 0) {
+    if (i == 0) {
         // Without interest n payments of 1 are worth n.
-        exact.equation = amount.text() + " × n = " + value.text();
-        exact.solutions.push_back(SolutionWithin(
-            RealOf(T), RealOf(T), 1, [&](const Rational& n) { return n == T; }, exact.notes));
+        exact.monotone = true;
+        const CertainRoot certain = CertainRootIn({T, T, 0, 0}, RealOf(T), {}, stop);
+        ExactRoot root;
+        root.value = certain.value;
+        root.exact = certain.exact;
+        root.approximate = static_cast<double>(RealOf(T));
+        root.leftSide = RoundedToDigits(V.value, kCheckDigits);
+        exact.roots.push_back(root);
         return exact;
     }
-    if (1 + rate <= 0) {
-        exact.why = "1 + i = " + Rounded(RealOf(1 + rate), 12).text() +
-                    " 不是正数：(1 + i)^n 对非整数的 n 没有实数值，方程没有实数解。";
-        return exact;
-    }
+    const Rational g = 1 + i;
     // (1 + i)^n = 1 + T i from the future value, (1 + i)^−n = 1 − T i from the present value.
-    const Rational argument = future ? Rational(1 + T * rate) : Rational(1 - T * rate);
-    if (argument <= 0) {
-        exact.why = std::string(future ? "1 + FV·i/A = " : "1 − PV·i/A = ") +
-                    Rounded(RealOf(argument), 12).text() +
-                    " 不是正数，而 (1 + i) 的任何次幂都是正数：方程没有实数解。";
+    const Rational c = future ? Rational(1 + T * i) : Rational(1 - T * i);
+    exact.base = Written(g);
+    exact.argument = Written(c);
+    const int orientation = future ? 1 : -1;
+    if (g <= 0) {
+        WholePowers(exact, g, c, orientation, A.value, i);
         return exact;
     }
-    exact.notes.push_back(
-        std::string("左边随 n 严格单调：方程恰有一个实数解，即公式解 ") +
-        (future ? "n = ln(1 + FV·i/A) / ln(1 + i)。" : "n = −ln(1 − PV·i/A) / ln(1 + i)。"));
-    const Real n = (future ? 1 : -1) * LogOnePlus(argument - 1) / LogOnePlus(rate);
-    // Both logarithms carry about 98 correct digits: the interval is far wider than their
-    // rounding and far narrower than the twelfth digit.
-    const Real slack = abs(n) * 1e-80;
-    RealSolution solution = SolutionWithin(
-        n - slack, n + slack, 1,
-        [&](const Rational& m) { return IsWholeRoot(target, 1 + rate, argument, m); }, exact.notes);
-    // Put back: A [(1 + i)^n − 1] / i, or A [1 − (1 + i)^−n] / i, at the n found.
-    const Real growth = exp((future ? 1 : -1) * n * LogOnePlus(rate));
-    const Real left = RealOf(A.value) * (future ? growth - 1 : 1 - growth) / RealOf(rate);
-    solution.check = amount.text() + " × " +
-                     (future ? "[" + base + "^" + solution.digits + " − 1] / "
-                             : "[1 − " + base + "^−" + solution.digits + "] / ") +
-                     iText + " = " + Rounded(left, 7).text();
-    exact.solutions.push_back(std::move(solution));
+    if (c <= 0) {
+        exact.none = NoSolution::NotPositive;
+        return exact;
+    }
+    exact.monotone = true;
+    // At n = N / D: g^(±N) against c^D, both positive, so that the D-th root keeps the order.
+    const auto sign = [&](const Rational& n) {
+        return ComparePowers(g, orientation * numerator(n), c, denominator(n), stop);
+    };
+    const Real estimate = orientation * LogOnePlus(c - 1) / LogOnePlus(i);
+    // g^(±n) rises with n where g^(±1) > 1.
+    const bool rises = future ? g > 1 : g < 1;
+    const Bracket bracket =
+        c == 1 ? Bracket{0, 0, 0, 0}
+               : BracketAround(RationalOf(estimate), rises ? -1 : 1, sign, std::nullopt, stop);
+    const CertainRoot certain = CertainRootIn(bracket, estimate, sign, stop);
+    ExactRoot root;
+    root.value = certain.value;
+    root.exact = certain.exact;
+    root.approximate = static_cast<double>(RealOf(RationalOf(certain.value)));
+    // Put back: A [(1 + i)^n − 1] / i, or A [1 − (1 + i)^−n] / i, at the n printed.
+    const Real power = exp(orientation * RealOf(RationalOf(certain.value)) * LogOnePlus(i));
+    const Real left = RealOf(A.value) * (future ? power - 1 : 1 - power) / RealOf(i);
+    root.leftSide = RoundedToDigits(RationalOf(left), kCheckDigits);
+    exact.roots.push_back(root);
     return exact;
 }
 

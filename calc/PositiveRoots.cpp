@@ -199,16 +199,21 @@ struct Isolated {
     Rational low, high; // the one root lies in (low, high]
 };
 
-std::vector<Isolated> Isolate(const Polynomial& p, const SturmSequence& sturm) {
+std::vector<Isolated> Isolate(const Polynomial& p, const SturmSequence& sturm,
+                              const std::optional<Rational>& below, const Stop& stop) {
     std::vector<Isolated> isolated;
     struct Pending {
         Rational low, high;
         int count;
     };
     // Every positive root lies in (bottom, top], and neither end is a root.
-    const Rational bottom = LowerBound(p), top = UpperBound(p);
+    const Rational bottom = LowerBound(p);
+    const Rational top = below ? std::min(*below, UpperBound(p)) : UpperBound(p);
+    if (top <= bottom)
+        return isolated;
     std::vector<Pending> pending{{bottom, top, sturm.rootsIn(bottom, top)}};
     while (!pending.empty()) {
+        stop.check();
         Pending interval = pending.back();
         pending.pop_back();
         if (interval.count == 0)
@@ -218,9 +223,9 @@ std::vector<Isolated> Isolate(const Polynomial& p, const SturmSequence& sturm) {
             continue;
         }
         const Rational m = SplitPoint(p, interval.low, interval.high);
-        const int below = sturm.rootsIn(interval.low, m);
-        pending.push_back({m, interval.high, interval.count - below});
-        pending.push_back({interval.low, m, below});
+        const int under = sturm.rootsIn(interval.low, m);
+        pending.push_back({m, interval.high, interval.count - under});
+        pending.push_back({interval.low, m, under});
     }
     std::sort(isolated.begin(), isolated.end(),
               [](const Isolated& x, const Isolated& y) { return x.low < y.low; });
@@ -240,9 +245,11 @@ int Multiplicity(const SturmSequence& sturm, const Isolated& at) {
 }
 
 // Halves [low, high] around the one sign change of p until its width is below `width`.
-void Bisect(const Evaluable& p, Rational& low, Rational& high, const Rational& width) {
+void Bisect(const Evaluable& p, Rational& low, Rational& high, const Rational& width,
+            const Stop& stop) {
     const int lowSign = p.signAt(low, RealOf(low));
     while (high - low > width) {
+        stop.check();
         const Rational m = (low + high) / 2;
         const int s = p.signAt(m, RealOf(m));
         if (s == 0) {
@@ -256,10 +263,11 @@ void Bisect(const Evaluable& p, Rational& low, Rational& high, const Rational& w
 // Narrows the root of p in (low, high], where p changes sign, to a relative width below
 // 10^−60: TOMS 748 in 100-digit arithmetic, then the signs at both ends confirmed. Where
 // rounding misleads the solver, exact bisection does the work.
-void Narrow(const Evaluable& p, Rational& low, Rational& high) {
+void Narrow(const Evaluable& p, Rational& low, Rational& high, const Stop& stop) {
     const int lowSign = p.signAt(low, RealOf(low));
     // First across the powers of two, where the solver would creep.
     while (high > 4 * low) {
+        stop.check();
         const Rational m = Middle(low, high);
         const int s = p.signAt(m, RealOf(m));
         if (s == 0) {
@@ -270,6 +278,7 @@ void Narrow(const Evaluable& p, Rational& low, Rational& high) {
     }
     const auto f = [&p](const Real& x) { return p.valueAt(x); };
     for (int attempt = 0; attempt < 3; ++attempt) {
+        stop.check();
         try {
             std::uintmax_t iterations = 200;
             const auto bracket = boost::math::tools::toms748_solve(
@@ -293,11 +302,11 @@ void Narrow(const Evaluable& p, Rational& low, Rational& high) {
         } catch (const std::exception&) {
             // The rounded values showed no change of sign: bisect exactly, then try again.
         }
-        Bisect(p, low, high, (high - low) / 256);
+        Bisect(p, low, high, (high - low) / 256, stop);
         if (low == high)
             return;
     }
-    Bisect(p, low, high, high * Rational(1, Integer(1) << 240));
+    Bisect(p, low, high, high * Rational(1, Integer(1) << 240), stop);
 }
 
 } // namespace
@@ -331,7 +340,8 @@ Real ValueAt(const Polynomial& p, const Real& x) {
     return value;
 }
 
-std::vector<PositiveRoot> PositiveRoots(const Polynomial& p) {
+std::vector<PositiveRoot> PositiveRoots(const Polynomial& p, const std::optional<Rational>& below,
+                                        const Stop& stop, Polynomial* squareFree) {
     std::vector<PositiveRoot> roots;
     // Roots at 0 lie outside the range; dividing them out leaves the others.
     std::size_t lowest = 0;
@@ -341,8 +351,11 @@ std::vector<PositiveRoot> PositiveRoots(const Polynomial& p) {
         throw std::invalid_argument("the zero polynomial has every number as a root");
     const Polynomial shifted = Primitive(
         Polynomial(p.data().begin() + static_cast<std::ptrdiff_t>(lowest), p.data().end()));
-    if (Degree(shifted) < 1)
+    if (Degree(shifted) < 1) {
+        if (squareFree)
+            *squareFree = shifted;
         return roots;
+    }
     const SturmSequence sturm(shifted);
     // Where p has multiple roots, p / gcd(p, p′) has the same roots, each simple, so that it
     // changes sign at every one of them.
@@ -351,9 +364,11 @@ std::vector<PositiveRoot> PositiveRoots(const Polynomial& p) {
         Degree(common) < 1
             ? shifted
             : Primitive(boost::math::tools::quotient_remainder(shifted, common).first));
-    for (const Isolated& at : Isolate(shifted, sturm)) {
+    if (squareFree)
+        *squareFree = changesSign.polynomial();
+    for (const Isolated& at : Isolate(shifted, sturm, below, stop)) {
         PositiveRoot root{at.low, at.high, Multiplicity(sturm, at)};
-        Narrow(changesSign, root.low, root.high);
+        Narrow(changesSign, root.low, root.high, stop);
         roots.push_back(std::move(root));
     }
     return roots;

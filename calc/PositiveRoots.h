@@ -5,6 +5,7 @@
 // narrowed by Boost.Math's TOMS 748 solver and confirmed by exact signs at both ends.
 
 #include "calc/ExactNumbers.h"
+#include "calc/Stop.h"
 
 #include <boost/math/tools/polynomial.hpp>
 #include <vector>
@@ -21,9 +22,14 @@ struct PositiveRoot {
     int multiplicity = 1;
 };
 
-// Every distinct root of p in (0, ∞), in increasing order, each narrowed to a relative
-// width far below 10^−40. p must not be the zero polynomial.
-std::vector<PositiveRoot> PositiveRoots(const Polynomial& p);
+// Every distinct root of p in (0, ∞), or in (0, below) where `below` is given, in increasing
+// order, each narrowed to a relative width far below 10^−40. p must not be the zero
+// polynomial. The stop is looked at between the steps. Where squareFree is given, it
+// receives p without its roots at 0 divided by gcd(p, p′): the same roots, each
+// simple, so that it changes sign at every one.
+std::vector<PositiveRoot> PositiveRoots(const Polynomial& p,
+                                        const std::optional<Rational>& below = std::nullopt,
+                                        const Stop& stop = {}, Polynomial* squareFree = nullptr);
 
 // p′, the derivative of p.
 Polynomial Derivative(const Polynomial& p);

@@ -48,18 +48,23 @@ class StepLog {
 };
 
 // Writes the steps, the interpolation, the result or the reason and the chart of a
-// finished scan, and notes where the exact solutions (already in the working) lie from the
-// search's bracket and why. sumAt(k) gives the search's own single-precision value of step
-// k, for a note that needs a step the scan did not keep.
+// finished scan, and keeps the scan (SearchTrace) for the exact solution's placement.
+// sumAt(k) gives the search's own single-precision value of any step k; it must hold copies
+// of its numbers, since it may be called on another thread later.
 void RecordSearch(Working& working, const SearchSetting& setting, const SearchEnd& end,
                   const std::optional<double>& reading, const Outcome& outcome,
-                  std::vector<SearchStep> steps, const std::function<float(std::int16_t)>& sumAt);
+                  std::vector<SearchStep> steps, std::function<float(std::int16_t)> sumAt);
+
+// The chart of a search's working: its steps, chord, reading and exact solutions, the curve
+// over the span that holds them. Drawn anew when the exact solutions arrive.
+void ChartSearch(Working& working, const SearchTrace& trace);
 
 // How many steps past the one that met the target the working shows.
 inline constexpr int kStepsShownAfter = 3;
 
 // StepSearch that writes its working: the same scan and the same outcome, then a few
-// steps past the stop for the table and the chart.
+// steps past the stop for the table and the chart. valueAt must hold copies of its numbers:
+// the working keeps a copy of it.
 template <class ValueFunction>
 Outcome RecordedStepSearch(const SearchSetting& setting, ValueFunction&& valueAt,
                            Working& working) {
@@ -72,7 +77,7 @@ Outcome RecordedStepSearch(const SearchSetting& setting, ValueFunction&& valueAt
         for (int k = end.step + 1; k <= end.step + kStepsShownAfter && k <= kLastStep; ++k)
             log(static_cast<std::int16_t>(k), valueAt(static_cast<std::int16_t>(k)));
     RecordSearch(working, setting, end, reading, outcome, log.steps(),
-                 [&](std::int16_t k) { return static_cast<float>(valueAt(k)); });
+                 [valueAt](std::int16_t k) mutable { return static_cast<float>(valueAt(k)); });
     return outcome;
 }
 

@@ -1,7 +1,6 @@
 #include "calc/SeriesPeriods.h"
 
 #include "calc/Compounding.h"
-#include "calc/ExactSeriesPeriods.h"
 #include "calc/Percent.h"
 #include "calc/SearchWorking.h"
 #include "calc/SeriesValue.h"
@@ -96,7 +95,12 @@ Outcome SearchPeriods(SeriesTarget target, const Typed<double>& typedRate,
         w.inputs[0].typed = typedRate.typed.written();
         w.inputs[1].typed = typedAmount.typed.written();
         w.inputs[2].typed = typedValue.typed.written();
-        w.exact = ExactSeriesPeriods(target, typedRate.typed, typedAmount.typed, typedValue.typed);
+        w.question = ExactQuestion{ExactQuestion::Kind::SeriesPeriods,
+                                   target,
+                                   0,
+                                   {typedAmount.typed},
+                                   typedValue.typed,
+                                   typedRate.typed};
     });
     if (amount == 0.0)
         return record.fail(Reason::InputOutOfRange,

@@ -1,7 +1,6 @@
 #include "calc/SeriesRate.h"
 
 #include "calc/Compounding.h"
-#include "calc/ExactSeriesRate.h"
 #include "calc/Percent.h"
 #include "calc/RunningSum.h"
 #include "calc/SeriesRateWorking.h"
@@ -84,8 +83,12 @@ Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
                                 amount < 0.0f && value < 0.0f);
         working->inputs[0].typed = typedAmount.typed.written();
         working->inputs[2].typed = typedValue.typed.written();
-        working->exact =
-            ExactEqualSeriesRate(seriesTarget, periods, typedAmount.typed, typedValue.typed);
+        working->question = ExactQuestion{ExactQuestion::Kind::EqualSeriesRate,
+                                          seriesTarget,
+                                          periods,
+                                          {typedAmount.typed},
+                                          typedValue.typed,
+                                          {}};
     }
     if (periods == kUnreachableCount) {
         if (working)
@@ -96,7 +99,7 @@ Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
         amount = -amount;
         value = -value;
     }
-    const auto valueAt = [&](std::int16_t k) {
+    const auto valueAt = [present, periods, amount](std::int16_t k) {
         return present ? EqualSeriesPresentValueAt(k, periods, amount)
                        : EqualSeriesFutureValueAt(k, periods, amount);
     };
@@ -123,14 +126,19 @@ Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<Typed<flo
             working->inputs[j].typed = typed.back().written();
         }
         working->inputs.back().typed = typedValue.typed.written();
-        working->exact = ExactUnequalSeriesRate(seriesTarget, typed, typedValue.typed);
+        working->question = ExactQuestion{ExactQuestion::Kind::UnequalSeriesRate,
+                                          seriesTarget,
+                                          0,
+                                          std::move(typed),
+                                          typedValue.typed,
+                                          {}};
     }
     if (AllAtMostZero(amounts)) {
         if (working)
             working->why = "各期金额都不大于 0：任何利率下系列的值都不会是正数，达不到目标。";
         return Reason::NoResultInRange;
     }
-    const auto valueAt = [&](std::int16_t k) {
+    const auto valueAt = [present, amounts](std::int16_t k) {
         return present ? UnequalSeriesPresentValueAt(k, amounts)
                        : UnequalSeriesFutureValueAt(k, amounts);
     };

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "calc/ExactSolution.h"
+#include "calc/SolutionPlacement.h"
+#include "calc/StepSearch.h"
 #include "calc/TextbookFactors.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +36,19 @@ struct SearchStep {
     double sum = 0.0;
 };
 
+// What a finished scan leaves for the later comparison with the exact solution: where it
+// started and stopped, its own single-precision value at any step, and the same equation in
+// double precision (value(x) = exactTarget, defined above `lowest`). The functions hold
+// copies of their numbers, so that another thread may call them.
+struct SearchTrace {
+    Scan scan;
+    SearchEnd end;
+    std::function<float(std::int16_t)> sumAt;
+    std::function<double(double)> value;
+    double exactTarget = 0.0;
+    double lowest = -100.0;
+};
+
 // The reading between the two steps around the target:
 // x = x1 + (s1 − target) / (s1 − s2) × (x2 − x1), where step x2 is the one that met the
 // target and x1 the step before it (or, where the very first step met it, the step
@@ -43,30 +61,6 @@ struct Interpolation {
     // The target lies beyond both sums: the search met it at its very first step, and the
     // reading is the line through the two steps carried on past them.
     bool extrapolated = false;
-};
-
-// One real solution of an equation, with the digits that are certain.
-struct RealSolution {
-    double value = 0.0;   // in the unit of the answer, for the chart and the difference
-    std::string digits;   // each right to within one unit of the last: "0.685998148446", "10.5"
-    int multiplicity = 1; // 2 or more: the curve touches (or flattens through) the target
-    // The equation with the solution put in, and what its left side comes to:
-    // "600 × (P/A, 0.685998148446 %, 360) = 80000.00".
-    std::string check;
-};
-
-// Every real solution of a search's equation, for the inputs as the user typed them,
-// counted with proof and each given to the digits that are certain.
-struct ExactSolution {
-    std::string equation;                // "600 × (P/A, i, 360) = 80000"
-    std::string symbol;                  // the unknown: "i" or "n"
-    std::string unit;                    // "%/期", "期"
-    std::string range;                   // where the solutions were counted: "i > −100 %/期"
-    std::vector<RealSolution> solutions; // increasing; empty where there is none
-    std::string why;                     // where there is none: why, from the numbers
-    // What else the numbers show: how far the search's bracket lies from a solution and
-    // why, fewer than twelve digits and why, typed digits left out.
-    std::vector<std::string> notes;
 };
 
 // What a chart of the working draws.
@@ -116,8 +110,17 @@ struct Working {
     // The step searches only.
     std::vector<SearchStep> steps; // a few steps either side of the bracket, in order
     std::optional<Interpolation> interpolation;
-    std::optional<ExactSolution> exact;
     std::optional<TableLookup> table;
+    // The scan itself, kept for what the exact solution is later compared with.
+    std::shared_ptr<const SearchTrace> search;
+
+    // The equation whose exact solutions a search's answer is compared with, for the inputs
+    // as typed. Solving it can take long: the press ends without it, and CompleteExactly
+    // adds the solutions and where they lie from the search (placement) later.
+    std::optional<ExactQuestion> question;
+    std::optional<ExactSolution> exact;
+    std::optional<SolutionPlacement> placement;
+    bool exactFailed = false; // the solver gave up (an error, not a stop): no solutions follow
 
     ChartData chart;
 };

@@ -57,3 +57,28 @@ QString NumberText(float value) {
     }
     return QString::fromStdString(text);
 }
+
+QString SolutionText(const calc::Decimal& value) {
+    if (value.isZero())
+        return QStringLiteral("0");
+    const std::string& digits = value.digits;
+    const auto count = static_cast<long long>(digits.size());
+    const long long leading = value.exponent + count - 1; // the power of the first digit
+    std::string text = value.negative ? "\u2212" : "";
+    if (leading >= 12 || leading < -6) {
+        text.append(digits, 0, 1);
+        if (count > 1)
+            text.append(1, '.').append(digits, 1);
+        text.append(leading < 0 ? "E-" : "E+");
+        const std::string power = std::to_string(std::llabs(leading));
+        text.append(power.size() < 2 ? "0" : "").append(power);
+    } else if (value.exponent >= 0) {
+        text.append(digits).append(static_cast<std::size_t>(value.exponent), '0');
+    } else if (leading < 0) {
+        text.append("0.").append(static_cast<std::size_t>(-leading - 1), '0').append(digits);
+    } else {
+        const auto whole = static_cast<std::size_t>(leading + 1);
+        text.append(digits, 0, whole).append(1, '.').append(digits, whole);
+    }
+    return QString::fromStdString(text);
+}

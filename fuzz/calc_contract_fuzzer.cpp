@@ -1,9 +1,11 @@
 // Arbitrary held inputs to every computation: each answers a finite value that single
 // precision holds to its 7 digits (or 0), or a reason, and never crashes or hangs. The
 // searches also run with their working now and then, from numbers as typed: the exact
-// solutions are either some, in increasing order, or none with the reason why.
+// solutions, solved after the press, are either some, in increasing order, or none with the
+// reason why.
 #include "calc/AnnuityFactors.h"
 #include "calc/ContinuousFactors.h"
+#include "calc/ExactCompletion.h"
 #include "calc/RateConversion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
@@ -74,18 +76,26 @@ class Inputs {
     std::size_t used_ = 0;
 };
 
-// The exact solutions of a working: some, in increasing order and each with its digits, or
-// none and the reason.
-void checkWorking(const calc::Working& working) {
+// The exact solutions of a working, once completed: some, in increasing order, each with
+// digits and a multiplicity, or none and the reason (or a whole family of periods).
+void checkWorking(calc::Working& working) {
+    if (!working.question || working.exact)
+        std::abort(); // the press leaves the solving to later
+    calc::CompleteExactly(working);
     if (!working.exact)
         std::abort();
     const calc::ExactSolution& exact = *working.exact;
-    if (exact.solutions.empty() == exact.why.empty())
+    const bool family = exact.family != calc::WholeFamily::None;
+    if (!exact.roots.empty() && exact.none != calc::NoSolution::None)
         std::abort();
-    for (std::size_t i = 0; i < exact.solutions.size(); ++i) {
-        if (exact.solutions[i].digits.empty() || exact.solutions[i].multiplicity < 1)
+    if (exact.roots.empty() && !family && exact.none == calc::NoSolution::None)
+        std::abort();
+    for (std::size_t i = 0; i < exact.roots.size(); ++i) {
+        if (exact.roots[i].value.digits.empty() || exact.roots[i].multiplicity < 1)
             std::abort();
-        if (i > 0 && !(exact.solutions[i - 1].value <= exact.solutions[i].value))
+        if (!exact.roots[i].exact && exact.roots[i].value.digits.size() != 12)
+            std::abort();
+        if (i > 0 && !(exact.roots[i - 1].approximate <= exact.roots[i].approximate))
             std::abort();
     }
 }

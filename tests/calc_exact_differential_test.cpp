@@ -30,22 +30,11 @@ Rat RatOf(const calc::Decimal& d) {
     return d.negative ? Rat(-value) : value;
 }
 
-// A printed number ("−99.8999098376", "1.00000000000E+34") and the unit of its last digit.
-std::pair<Rat, Rat> Printed(std::string text) {
-    if (const auto minus = text.find("−"); minus != std::string::npos)
-        text.replace(minus, std::string("−").size(), "-");
-    const calc::Decimal d = TypedDecimal(text);
-    // The power of the last printed digit, trailing zeros included.
-    const auto e = text.find('E');
-    const std::string mantissa = text.substr(0, e);
-    const auto point = mantissa.find('.');
-    long long lastPower =
-        point == std::string::npos ? 0 : -static_cast<long long>(mantissa.size() - point - 1);
-    if (e != std::string::npos)
-        lastPower += std::stoll(text.substr(e + 1));
+// A printed solution and one unit of its last digit, trailing zeros included.
+std::pair<Rat, Rat> Printed(const calc::Decimal& d) {
     const Int scale =
-        boost::multiprecision::pow(Int(10), static_cast<unsigned>(std::llabs(lastPower)));
-    return {RatOf(d), lastPower >= 0 ? Rat(scale) : Rat(Int(1), scale)};
+        boost::multiprecision::pow(Int(10), static_cast<unsigned>(std::llabs(d.exponent)));
+    return {RatOf(d), d.exponent >= 0 ? Rat(scale) : Rat(Int(1), scale)};
 }
 
 int Sign(const Coefficients& c, const Rat& x) {
@@ -212,7 +201,7 @@ TEST(ExactSolutionDifferential, CountsAndDigitsAgreeWithDescartesIsolation) {
         const calc::ExactSolution exact = calc::ExactUnequalSeriesRate(
             present ? calc::SeriesTarget::PresentValue : calc::SeriesTarget::FutureValue, amounts,
             value);
-        ASSERT_EQ(exact.solutions.size(), roots->size()) << exact.why;
+        ASSERT_EQ(exact.roots.size(), roots->size());
         std::vector<std::pair<Rat, Rat>> rates;
         for (const auto& [low, high] : *roots) {
             Rat a = PercentOf(present, low), b = PercentOf(present, high);
@@ -220,9 +209,9 @@ TEST(ExactSolutionDifferential, CountsAndDigitsAgreeWithDescartesIsolation) {
         }
         std::sort(rates.begin(), rates.end());
         for (std::size_t r = 0; r < rates.size(); ++r) {
-            const auto [printed, unit] = Printed(exact.solutions[r].digits);
-            EXPECT_LE(abs(printed - rates[r].first), unit) << exact.solutions[r].digits;
-            EXPECT_LE(abs(printed - rates[r].second), unit) << exact.solutions[r].digits;
+            const auto [printed, unit] = Printed(exact.roots[r].value);
+            EXPECT_LE(abs(printed - rates[r].first), unit) << exact.roots[r].value.digits;
+            EXPECT_LE(abs(printed - rates[r].second), unit) << exact.roots[r].value.digits;
         }
         ++compared;
         severalRoots += rates.size() > 1;
@@ -269,8 +258,10 @@ TEST(ExactSolutionDifferential, CashFlowsBuiltFromChosenRatesGiveThemBack) {
         for (int r : basisPoints)
             expected.push_back(calc::Decimal::Make(r < 0, std::to_string(std::abs(r)), -2).text());
         std::vector<std::string> printed;
-        for (const calc::RealSolution& s : exact.solutions)
-            printed.push_back(s.digits);
+        for (const calc::ExactRoot& root : exact.roots) {
+            EXPECT_TRUE(root.exact);
+            printed.push_back(root.value.text());
+        }
         EXPECT_EQ(printed, expected);
     }
 }

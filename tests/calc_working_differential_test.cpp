@@ -3,6 +3,7 @@
 // inside the bracket, or next to it on the side the reading was extrapolated to, or just
 // outside only where the single-precision sums at that end differ from the true values by
 // more than the target does.
+#include "calc/ExactCompletion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "calc/Working.h"
@@ -151,26 +152,28 @@ void CheckPress(const Press& press) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(in.result)),
               std::bit_cast<std::uint32_t>(plain.value()));
 
+    calc::CompleteExactly(working);
     ASSERT_TRUE(working.exact.has_value());
     const calc::ExactSolution& exact = *working.exact;
-    ASSERT_FALSE(exact.solutions.empty()) << exact.why;
-    for (const calc::RealSolution& s : exact.solutions)
-        EXPECT_LE(std::fabs(press.value(s.value) - press.exactTarget),
+    ASSERT_FALSE(exact.roots.empty());
+    for (const calc::ExactRoot& r : exact.roots)
+        EXPECT_LE(std::fabs(press.value(r.approximate) - press.exactTarget),
                   1e-9 * std::fmax(std::fabs(press.exactTarget), 1.0))
-            << s.digits;
-    // The solution the search stands for: the one nearest its bracket.
+            << r.value.digits;
+    // The solution the answer stands for: the one nearest the answer shown.
     const double x1 = in.before.step, x2 = in.at.step;
-    double x = exact.solutions.front().value;
-    for (const calc::RealSolution& s : exact.solutions)
-        if (std::fabs(s.value - (x1 + x2) / 2) < std::fabs(x - (x1 + x2) / 2))
-            x = s.value;
+    const double shown = plain.value();
+    double x = exact.roots.front().approximate;
+    for (const calc::ExactRoot& r : exact.roots)
+        if (std::fabs(r.approximate - shown) < std::fabs(x - shown))
+            x = r.approximate;
+    ASSERT_TRUE(working.placement.has_value());
+    EXPECT_EQ(exact.roots[working.placement->root].approximate, x);
     if (x1 <= x && x <= x2)
         return;
     // Outside the bracket, the working says how far and why.
-    bool noted = false;
-    for (const std::string& note : exact.notes)
-        noted = noted || note.find("步处") != std::string::npos;
-    EXPECT_TRUE(noted) << "root " << x << " outside [" << x1 << ", " << x2 << "]";
+    EXPECT_NE(working.placement->where, calc::SolutionPlacement::Where::InBracket)
+        << "root " << x << " outside [" << x1 << ", " << x2 << "]";
     if (in.result < x1 && x < x1)
         return; // extrapolated below the bracket, and the root lies there too
     if (in.result > x2 && x > x2)

@@ -4,6 +4,7 @@
 // that satisfy its equation.
 #include "calc/AnnuityFactors.h"
 #include "calc/ContinuousFactors.h"
+#include "calc/ExactCompletion.h"
 #include "calc/RateConversion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
@@ -308,21 +309,22 @@ TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
         EXPECT_TRUE(working.chart.reading.has_value());
         EXPECT_EQ(working.chart.chord.size(), 2u);
     }
+    // The exact solution follows the press.
+    EXPECT_FALSE(working.exact.has_value());
+    ASSERT_TRUE(working.question.has_value());
+    calc::CompleteExactly(working);
     ASSERT_TRUE(working.exact.has_value());
     const calc::ExactSolution& exact = *working.exact;
-    ASSERT_EQ(exact.solutions.size(), c.solutions) << exact.why;
-    EXPECT_FALSE(exact.equation.empty());
-    if (c.solutions == 0) {
-        EXPECT_FALSE(exact.why.empty());
-        return;
-    }
-    EXPECT_TRUE(exact.why.empty());
-    for (const calc::RealSolution& solution : exact.solutions) {
-        const double x = solution.value;
+    ASSERT_EQ(exact.roots.size(), c.solutions);
+    EXPECT_EQ(exact.none == calc::NoSolution::None, c.solutions > 0);
+    for (const calc::ExactRoot& root : exact.roots) {
+        const double x = root.approximate;
         EXPECT_LE(std::fabs(c.equation(x)), 1e-9 * std::fmax(std::fabs(c.target), 1.0)) << x;
-        EXPECT_NEAR(PrintedNumber(solution.digits), x, 1e-9 * std::fmax(std::fabs(x), 1.0));
     }
-    const double x = exact.solutions.front().value;
+    EXPECT_EQ(working.chart.exact.size(), c.solutions);
+    if (c.solutions == 0)
+        return;
+    const double x = exact.roots.front().approximate;
     if (outcome.ok() && c.straddles && c.solutions == 1) {
         EXPECT_GE(x, working.interpolation->before.step);
         EXPECT_LE(x, working.interpolation->at.step);
@@ -342,24 +344,32 @@ TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
     const Outcome outcome = calc::EqualSeriesRateFromPresentValue(360, 600, 80000, &working);
     ASSERT_TRUE(outcome.ok());
     EXPECT_NEAR(outcome.value(), 0.8626, 5e-5);
+    calc::CompleteExactly(working);
     ASSERT_TRUE(working.exact.has_value());
-    ASSERT_EQ(working.exact->solutions.size(), 1u);
-    EXPECT_EQ(working.exact->solutions[0].digits, "0.685998148446");
-    EXPECT_EQ(working.exact->equation, "600 × (P/A, i, 360) = 80000");
+    ASSERT_EQ(working.exact->roots.size(), 1u);
+    EXPECT_EQ(working.exact->roots[0].value.digits, "685998148446");
+    EXPECT_EQ(working.exact->roots[0].value.exponent, -12);
+    // 0.686 lies between the steps 0 and 1 that the reading joined.
+    ASSERT_TRUE(working.placement.has_value());
+    EXPECT_EQ(working.placement->where, calc::SolutionPlacement::Where::InBracket);
 }
 
-TEST(SearchWorking, PeriodsNameTheirClosedForm) {
-    Working future, present;
-    calc::SeriesPeriodsFromFutureValue(10, 100, 1000, &future);
-    calc::SeriesPeriodsFromPresentValue(10, 100, 500, &present);
-    ASSERT_TRUE(future.exact && present.exact);
-    ASSERT_EQ(future.exact->solutions.size(), 1u);
-    ASSERT_EQ(present.exact->solutions.size(), 1u);
-    EXPECT_EQ(future.exact->solutions[0].digits, "7.27254089734");  // ln 2 / ln 1.1
-    EXPECT_EQ(present.exact->solutions[0].digits, "7.27254089734"); // −ln 0.5 / ln 1.1
-    EXPECT_NE(future.exact->notes.back().find("n = ln(1 + FV·i/A) / ln(1 + i)"), std::string::npos);
-    EXPECT_NE(present.exact->notes.back().find("n = −ln(1 − PV·i/A) / ln(1 + i)"),
-              std::string::npos);
+TEST(SearchWorking, PlacesASolutionBesideTheBracket) {
+    // 1000 a period at 0.5 % against 199996: the search meets the target at 2181, while the
+    // exact 2169.36 periods lie 10.6 steps below 2180, where single precision sums 199.99599.
+    Working working;
+    calc::SeriesPeriodsFromPresentValue(0.5, 1000, 199996, &working);
+    calc::CompleteExactly(working);
+    ASSERT_TRUE(working.placement.has_value());
+    const calc::SolutionPlacement& p = *working.placement;
+    EXPECT_EQ(p.where, calc::SolutionPlacement::Where::BelowBracket);
+    EXPECT_EQ(p.low, 2180);
+    EXPECT_EQ(p.high, 2181);
+    EXPECT_NEAR(p.stepsAway, 10.64, 0.01);
+    ASSERT_TRUE(p.compared.has_value());
+    EXPECT_EQ(p.compared->step, 2180);
+    EXPECT_FLOAT_EQ(p.compared->sum, 199.99599f);
+    EXPECT_NEAR(p.compared->trueValue, 199.9962067, 1e-6);
 }
 
 TEST(SearchWorking, AnUnmetSearchNamesItsLastStep) {
@@ -369,9 +379,14 @@ TEST(SearchWorking, AnUnmetSearchNamesItsLastStep) {
     EXPECT_EQ(working.steps.back().step, calc::kLastStep);
     EXPECT_NE(working.why.find("10000"), std::string::npos) << working.why;
     // The equation has its root beyond the last step: 100 / (1 + i) = 0.5 at 19900 %.
+    calc::CompleteExactly(working);
     ASSERT_TRUE(working.exact.has_value());
-    ASSERT_EQ(working.exact->solutions.size(), 1u);
-    EXPECT_EQ(working.exact->solutions[0].digits, "19900");
+    ASSERT_EQ(working.exact->roots.size(), 1u);
+    EXPECT_EQ(working.exact->roots[0].value.digits, "199");
+    EXPECT_EQ(working.exact->roots[0].value.exponent, 2);
+    ASSERT_TRUE(working.placement.has_value());
+    EXPECT_EQ(working.placement->where, calc::SolutionPlacement::Where::AboveLastStep);
+    EXPECT_EQ(working.placement->stepsAway, 9900);
 }
 
 } // namespace

@@ -108,6 +108,8 @@ TEST(DoubtMark, MarksTheDoubtfulFieldAloneUntilTheNextPressOrReset) {
             EXPECT_EQ(ui.press(QString::fromLatin1(step.button), step.answers).messages,
                       QStringList());
         }
+        // A mark that needs the exact solution follows it.
+        ASSERT_TRUE(ui.waitForExactSolutions());
         EXPECT_EQ(Geometries(ui.window()), geometries);
 
         for (QLineEdit* field : ui.window().findChildren<QLineEdit*>()) {

@@ -242,6 +242,8 @@ TEST_P(WorkingAnswer, ShowsTheAnswerInViewAndOffersWhatThereIs) {
         MakePress(ui, row.presses[k]);
     if (row.thenClick)
         ui.press(row.thenClick);
+    // The exact solutions arrive after the press; the summary then holds them.
+    ASSERT_TRUE(ui.waitForExactSolutions());
 
     EXPECT_EQ(working->windowTitle(), kWorkingTitlePrefix + QString::fromUtf8(row.caption));
     EXPECT_EQ(working->text().section(QLatin1Char('\n'), 0, 0),

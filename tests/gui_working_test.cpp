@@ -132,10 +132,15 @@ QWidget* OpenWorkingWindow() {
     return nullptr;
 }
 
+// The working window's text once the exact solutions have arrived.
 QString WorkingTextOf(QWidget* working) {
     auto* window = qobject_cast<WorkingWindow*>(working);
     EXPECT_NE(window, nullptr);
-    return window ? window->text() : QString();
+    if (!window)
+        return {};
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_TRUE(WaitForExactSolutions(top));
+    return window->text();
 }
 
 // The caption of the frame that holds a control, as the user reads it.
@@ -264,6 +269,8 @@ TEST_P(WorkingOfPress, ShowsTheResultAndChangesNothingInTheMainWindow) {
     const PressRow& row = GetParam();
     WindowDriver ui;
     ASSERT_EQ(MakePress(ui, row).messages, QStringList());
+    // Settled: the exact solution in, and the events of the boxes the press closed handled.
+    ASSERT_TRUE(ui.waitForExactSolutions());
     QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
     ASSERT_NE(resultField, nullptr);
     const QString displayed = resultField->text();

@@ -52,14 +52,16 @@ calc::Working searchWorking() {
         before.step + (before.sum - target) / (before.sum - at.sum) * (at.step - before.step);
     working.interpolation = calc::Interpolation{before, at, target, reading};
     calc::ExactSolution exact;
-    exact.equation = "600 × (P/A, i, 360) = 80000";
-    exact.symbol = "i";
-    exact.unit = "%/期";
-    exact.range = "i > −100 %/期";
-    calc::RealSolution solution;
-    solution.value = 0.685998148446;
-    solution.digits = "0.685998148446";
-    exact.solutions = {solution};
+    exact.question = {
+        calc::ExactQuestion::Kind::EqualSeriesRate, calc::SeriesTarget::PresentValue,   360,
+        {calc::Decimal::Make(false, "6", 2)},       calc::Decimal::Make(false, "8", 4), {}};
+    exact.monotone = true;
+    calc::ExactRoot root;
+    root.value = calc::Decimal{false, "685998148446", -12};
+    root.approximate = 0.685998148446;
+    root.leftSide = calc::Decimal{false, "8000000", -2};
+    exact.roots = {root};
+    working.question = exact.question;
     working.exact = exact;
     working.result = reading;
     working.resultName = "利率 i";

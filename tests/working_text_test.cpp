@@ -2,6 +2,7 @@
 // first, then the formula, the givens, the steps as an aligned table, the interpolation in
 // proportion form and the check; numbers as a person writes them.
 #include "calc/AnnuityFactors.h"
+#include "calc/ExactCompletion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "calc/SingleSumFactors.h"
@@ -24,6 +25,11 @@ TEST(WorkingText, ReadsLikeATextbookSolution) {
     calc::Working working;
     const calc::Outcome outcome = calc::EqualSeriesRateFromPresentValue(360, 600, 80000, &working);
     ASSERT_TRUE(outcome.ok());
+    // Until the exact solution is found, its line says so.
+    EXPECT_EQ(LineStartingWith(WorkingText(working, NumberText(outcome.value())),
+                               QStringLiteral("精确解")),
+              QStringLiteral("精确解：计算中…"));
+    calc::CompleteExactly(working);
     const QString text = WorkingText(working, NumberText(outcome.value()));
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(text, QStringLiteral(
@@ -71,6 +77,7 @@ TEST(WorkingText, SaysWhyThereIsNoResult) {
     calc::Working working;
     const calc::Outcome outcome = calc::SeriesPeriodsFromPresentValue(10, 100, 1000, &working);
     ASSERT_FALSE(outcome.ok());
+    calc::CompleteExactly(working);
     const QString text = WorkingText(working, QString());
     SCOPED_TRACE(text.toStdString());
     EXPECT_TRUE(LineStartingWith(text, QStringLiteral("原因：")).contains(QStringLiteral("10000")));
@@ -105,9 +112,12 @@ TEST(WorkingText, WritesNegativeNumbersAsOnPaper) {
     calc::Working loan;
     ASSERT_TRUE(
         calc::UnequalSeriesRateFromPresentValue(std::vector<float>{1000, -1}, 900, &loan).ok());
+    calc::CompleteExactly(loan);
+    // The check puts back the printed digits: so near −100 % their last unit moves the
+    // seventh digit of the left side (900.000344545… by Python's fractions).
     EXPECT_TRUE(WorkingText(loan, QString())
                     .contains(QStringLiteral("\n验算：1000 × (1 − 99.8999098376 %)⁻¹ − 1 × "
-                                             "(1 − 99.8999098376 %)⁻² = 900.0000\n")));
+                                             "(1 − 99.8999098376 %)⁻² = 900.0003\n")));
     calc::Working project;
     ASSERT_TRUE(
         calc::UnequalSeriesRateFromPresentValue(

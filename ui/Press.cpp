@@ -7,6 +7,7 @@
 #include "common/widgets/Dialogs.h"
 #include "common/widgets/DoubtMark.h"
 #include "common/widgets/ResultField.h"
+#include "working/GroupWorking.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
 
@@ -130,28 +131,32 @@ void Press::show(const calc::Outcome& outcome, const QString& prefix) {
     WriteResult(resultField_, text);
     // Recorded before a message opens, so that an open working window already says why.
     // Recording takes off the marks of the group's previous press.
-    record_->record(working_, text);
-    markDoubts(shown.ok());
+    record_->record(working_, text, resultField_, promptDoubts());
+    markDoubts();
     if (!shown.ok())
         ShowMessage(resultField_->window(), ReasonText(shown.reason()));
 }
 
-void Press::markDoubts(bool answered) {
-    const auto note = [](const QStringList& clauses) {
-        return DoubtNote(clauses) + ShowWorkingKeyHint() + QStringLiteral("。");
-    };
-    QStringList aboutResult = answered ? AnswerDoubts(working_) : QStringList();
+QStringList Press::promptDoubts() const {
+    QStringList doubts;
+    for (const ReadText& read : read_)
+        if (!read.field)
+            if (const QString doubt = ReadingDoubt(read.text, false); !doubt.isEmpty())
+                doubts << read.name + doubt;
+    return doubts;
+}
+
+void Press::markDoubts() {
     for (const ReadText& read : read_) {
-        const QString doubt = ReadingDoubt(read.text, read.field && HoldsPercent(read.field));
-        if (doubt.isEmpty())
+        if (!read.field)
             continue;
-        if (read.field)
-            MarkDoubtful(read.field, note({doubt}));
-        else
-            aboutResult << read.name + doubt;
+        const QString doubt = ReadingDoubt(read.text, HoldsPercent(read.field));
+        if (!doubt.isEmpty())
+            MarkDoubtful(read.field,
+                         DoubtNote({doubt}) + ShowWorkingKeyHint() + QStringLiteral("。"));
     }
-    if (!aboutResult.isEmpty())
-        MarkDoubtful(resultField_, note(aboutResult));
+    // The answer's own doubts; those that need its exact solution follow when it arrives.
+    MarkAnswer(resultField_, *record_);
 }
 
 calc::Working Press::nothingComputed(const QString& why) const {

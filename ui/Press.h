@@ -74,7 +74,9 @@ class Press {
     std::int16_t countText(const QString& text, const QString& name);
     // The field's text, kept as read.
     QString readField(QLineEdit* field);
-    void markDoubts(bool answered);
+    // The doubts about the answers typed into prompts: they go on the result field.
+    QStringList promptDoubts() const;
+    void markDoubts();
 
     bool goesOnIf(bool signCheckPasses);
     // Notes a value that could not be read, for the working: what it is, and why not.

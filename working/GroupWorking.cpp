@@ -1,7 +1,9 @@
 #include "working/GroupWorking.h"
 
+#include "common/Doubts.h"
 #include "common/widgets/DoubtMark.h"
 #include "common/widgets/ResultField.h"
+#include "working/ExactWords.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
 
@@ -13,6 +15,10 @@ WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdi
     // A mark of doubt belongs to the press that set it: the next press, or a reset, records
     // anew and takes it off.
     QObject::connect(record, &WorkingRecord::changed, group, [group] { ClearDoubtMarks(group); });
+    QObject::connect(record, &WorkingRecord::exactArrived, group, [record] {
+        if (auto* field = qobject_cast<QLineEdit*>(record->answeredIn()))
+            MarkAnswer(field, *record);
+    });
     for (QLineEdit* field : resultFields) {
         // Kept up to date however the text changes: a press, a reset, the user's typing.
         const auto showWhole = [field](const QString& text) {
@@ -22,4 +28,13 @@ WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdi
         QObject::connect(field, &QLineEdit::textChanged, field, showWhole);
     }
     return record;
+}
+
+void MarkAnswer(QLineEdit* field, const WorkingRecord& record) {
+    QStringList clauses;
+    if (record.working() && record.working()->result)
+        clauses << AnswerDoubtClauses(*record.working());
+    clauses << record.readDoubts();
+    if (!clauses.isEmpty())
+        MarkDoubtful(field, DoubtNote(clauses) + ShowWorkingKeyHint() + QStringLiteral("。"));
 }

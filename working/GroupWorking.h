@@ -12,3 +12,8 @@ class WorkingRecord;
 // result tooltips that hold the whole result and say how to open the working. Each change of
 // the record (a press, a reset) takes the marks of doubt off the group's fields.
 WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdit*> resultFields);
+
+// Marks the field where the record's latest press wrote its answer with what is doubtful about
+// that answer (AnswerDoubtClauses) and about the amounts its prompts read, if anything. A
+// group's press marks it at once, and again when its exact solution arrives.
+void MarkAnswer(QLineEdit* field, const WorkingRecord& record);

@@ -1,6 +1,7 @@
 #include "working/WorkingPage.h"
 
 #include "calc/WrittenNumber.h"
+#include "working/ExactWords.h"
 #include "working/TableLink.h"
 
 #include <QRegularExpression>
@@ -96,48 +97,19 @@ void AddResult(WorkingPage& page, const calc::Working& working, const QString& d
     }
 }
 
-QString MultiplicityText(int multiplicity) {
-    if (multiplicity == 2)
-        return QStringLiteral("（重根：曲线在此与目标相切）");
-    if (multiplicity > 2)
-        return QStringLiteral("（%1 重根）").arg(multiplicity);
-    return {};
-}
-
 // The exact solutions, each on a line of its own that begins "精确解" with "i = …" or
 // "n = …" as its first figure, so that a program can read them too.
-void AddExact(WorkingPage& page, const calc::Working& working) {
-    if (!working.exact)
-        return;
-    const calc::ExactSolution& exact = *working.exact;
-    const QString equation = Q(exact.equation);
-    if (exact.solutions.empty()) {
-        AddLine(page, QStringLiteral("精确解"), QStringLiteral("无实数解"));
-        AddLine(page, QString(),
-                equation.isEmpty() ? Q(exact.why)
-                                   : QStringLiteral("方程 %1：%2").arg(equation, Q(exact.why)),
-                Kind::Formula);
-        return;
+void AddExact(WorkingPage& page, const ExactLines& exact) {
+    if (!exact.pending.isEmpty())
+        AddLine(page, QStringLiteral("精确解"), exact.pending);
+    if (!exact.none.isEmpty()) {
+        AddLine(page, QStringLiteral("精确解"), exact.none);
+        AddLine(page, QString(), exact.why, Kind::Formula);
     }
-    const auto count = static_cast<int>(exact.solutions.size());
-    if (count > 1)
-        AddLine(page, QString(),
-                QStringLiteral("共 %1 个实数解（方程 %2，%3）：")
-                    .arg(QString::number(count), equation, Q(exact.range)),
-                Kind::Formula, false);
-    for (const calc::RealSolution& solution : exact.solutions) {
-        QString line = QStringLiteral("%1 = %2").arg(Q(exact.symbol),
-                                                     WithUnit(Q(solution.digits), exact.unit));
-        line += MultiplicityText(solution.multiplicity);
-        if (working.result) {
-            const double shown = static_cast<float>(*working.result);
-            line += QStringLiteral("，与结果相差 %1")
-                        .arg(WithUnit(Computed(shown - solution.value, 10), exact.unit));
-        }
-        if (count == 1)
-            line += QStringLiteral("（解方程 %1）").arg(equation);
+    if (!exact.count.isEmpty())
+        AddLine(page, QString(), exact.count, Kind::Formula, false);
+    for (const QString& line : exact.solutions)
         AddLine(page, QStringLiteral("精确解"), line, Kind::Formula);
-    }
 }
 
 void AddKnown(WorkingPage& page, const calc::Working& working) {
@@ -210,14 +182,6 @@ void AddInterpolation(WorkingPage& page, const calc::Working& working) {
                     .arg(t, s1, s2));
 }
 
-void AddChecks(WorkingPage& page, const calc::Working& working) {
-    if (!working.exact)
-        return;
-    for (const calc::RealSolution& solution : working.exact->solutions)
-        if (!solution.check.empty())
-            AddLine(page, QStringLiteral("验算"), Q(solution.check), Kind::Formula);
-}
-
 // The textbook table whose two entries the interpolation read, where a table holds them.
 void AddTableLink(WorkingPage& page, const calc::Working& working) {
     if (!working.table)
@@ -253,15 +217,16 @@ WorkingPage PageOf(const calc::Working& working, const QString& displayed) {
     AddResult(page, working, displayed);
     if (!working.why.empty())
         AddLine(page, QStringLiteral("原因"), Q(working.why));
-    AddExact(page, working);
+    const ExactLines exact = ExactWords(working);
+    AddExact(page, exact);
     AddKnown(page, working);
     AddSteps(page, working);
     AddInterpolation(page, working);
     AddTableLink(page, working);
-    AddChecks(page, working);
-    if (working.exact)
-        for (const std::string& note : working.exact->notes)
-            AddLine(page, QStringLiteral("说明"), Q(note));
+    for (const QString& check : exact.checks)
+        AddLine(page, QStringLiteral("验算"), check, Kind::Formula);
+    for (const QString& note : exact.notes)
+        AddLine(page, QStringLiteral("说明"), note);
     return page;
 }
 

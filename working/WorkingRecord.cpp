@@ -1,19 +1,93 @@
 #include "working/WorkingRecord.h"
 
+#include "calc/ExactCompletion.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
-WorkingRecord::WorkingRecord(QString caption, QObject* parent)
-    : QObject(parent), caption_(std::move(caption)) {}
+namespace {
 
-void WorkingRecord::record(calc::Working working, QString displayed) {
+// Runs on the thread pool: the working with its exact solution, or nothing when called off.
+std::optional<calc::Working> Completed(calc::Working working,
+                                       std::shared_ptr<std::atomic<bool>> stop) {
+    try {
+        calc::CompleteExactly(working, calc::Stop(stop.get()));
+    } catch (const calc::Stopped&) {
+        return std::nullopt;
+    } catch (const std::exception&) {
+        working.exactFailed = true;
+    }
+    return working;
+}
+
+} // namespace
+
+WorkingRecord::WorkingRecord(QString caption, QObject* parent)
+    : QObject(parent), caption_(std::move(caption)),
+      watcher_(new QFutureWatcher<std::optional<calc::Working>>(this)) {
+    connect(watcher_, &QFutureWatcherBase::finished, this, &WorkingRecord::solved);
+}
+
+WorkingRecord::~WorkingRecord() {
+    // The thread pool finishes the job soon after it sees the stop; nothing waits for it.
+    callOff();
+}
+
+bool WorkingRecord::exactPending() const {
+    return working_ && working_->question && !working_->exact && !working_->exactFailed;
+}
+
+void WorkingRecord::record(calc::Working working, QString displayed, QObject* answeredIn,
+                           QStringList readDoubts) {
+    callOff();
+    ++generation_;
     working_ = std::move(working);
     displayed_ = std::move(displayed);
+    answeredIn_ = answeredIn;
+    readDoubts_ = std::move(readDoubts);
+    if (working_->question) {
+        waiting_ = generation_;
+        if (!solving_)
+            solveNext();
+    }
     emit recorded();
     emit changed();
 }
 
 void WorkingRecord::clear() {
+    callOff();
+    ++generation_;
     working_.reset();
     displayed_.clear();
+    answeredIn_ = nullptr;
+    readDoubts_.clear();
     emit changed();
+}
+
+void WorkingRecord::callOff() {
+    waiting_.reset();
+    if (stop_)
+        stop_->store(true);
+}
+
+void WorkingRecord::solveNext() {
+    if (!waiting_ || !working_)
+        return;
+    solving_ = *waiting_;
+    waiting_.reset();
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    watcher_->setFuture(QtConcurrent::run(Completed, *working_, stop_));
+}
+
+void WorkingRecord::solved() {
+    if (!solving_ || !watcher_->isFinished())
+        return;
+    std::optional<calc::Working> completed = watcher_->result();
+    const bool current = solving_ == generation_;
+    solving_.reset();
+    if (completed && current && working_) {
+        working_ = std::move(*completed);
+        emit exactArrived();
+    }
+    solveNext();
 }

@@ -2,17 +2,27 @@
 
 #include "calc/Working.h"
 
+#include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
 #include <optional>
 
-// The working of a calculator group's latest press, kept for the working window. A group
-// records every press and clears the record when it is reset.
+// The working of a calculator group's latest press, kept for the working window and the
+// marks. A group records every press and clears the record when it is reset.
+//
+// A search's exact solution can take long, so a press is recorded without it and the record
+// solves it on Qt's thread pool (calc::CompleteExactly), one at a time: a newer press, a
+// reset or the record's end calls off the one under way, and only the newest is ever shown.
 class WorkingRecord : public QObject {
     Q_OBJECT
 
   public:
     explicit WorkingRecord(QString caption, QObject* parent = nullptr);
+    ~WorkingRecord() override;
 
     // The group's caption, as the working window's title names it.
     const QString& caption() const { return caption_; }
@@ -20,8 +30,16 @@ class WorkingRecord : public QObject {
     const std::optional<calc::Working>& working() const { return working_; }
     // What the result field showed after that press.
     const QString& displayed() const { return displayed_; }
+    // Where the press wrote its answer, and what its marks said of the answer beside what the
+    // exact solution may add (an amount answered in a prompt read only in part).
+    QObject* answeredIn() const { return answeredIn_; }
+    const QStringList& readDoubts() const { return readDoubts_; }
 
-    void record(calc::Working working, QString displayed);
+    // Whether the latest press's exact solution is still being found.
+    bool exactPending() const;
+
+    void record(calc::Working working, QString displayed, QObject* answeredIn = nullptr,
+                QStringList readDoubts = {});
     void clear();
 
   signals:
@@ -29,9 +47,24 @@ class WorkingRecord : public QObject {
     void changed();
     // After a press only, before changed.
     void recorded();
+    // The latest press's exact solution has been added to its working.
+    void exactArrived();
 
   private:
+    void solveNext();
+    void solved();
+    void callOff();
+
     QString caption_;
     std::optional<calc::Working> working_;
     QString displayed_;
+    QPointer<QObject> answeredIn_;
+    QStringList readDoubts_;
+
+    // Each press's working is numbered; a solution arrives for the number it was asked for.
+    quint64 generation_ = 0;
+    std::optional<quint64> waiting_; // a press whose solution waits for the one under way
+    std::optional<quint64> solving_; // the press whose solution is under way
+    std::shared_ptr<std::atomic<bool>> stop_;
+    QFutureWatcher<std::optional<calc::Working>>* watcher_;
 };

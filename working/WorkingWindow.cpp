@@ -193,16 +193,20 @@ void WorkingWindow::follow(WorkingRecord* record) {
     if (record == record_)
         return;
     disconnect(recordChanged_);
+    disconnect(recordExact_);
     disconnect(recordDestroyed_);
     record_ = record;
     if (record) {
         // Rebuilding the chart costs more than a press: a hidden window waits until shown.
-        recordChanged_ = connect(record, &WorkingRecord::changed, this, [this] {
+        const auto refreshWhenShown = [this] {
             if (isVisible())
                 refresh();
             else
                 stale_ = true;
-        });
+        };
+        recordChanged_ = connect(record, &WorkingRecord::changed, this, refreshWhenShown);
+        // The exact solution replaces "计算中…" in place.
+        recordExact_ = connect(record, &WorkingRecord::exactArrived, this, refreshWhenShown);
         recordDestroyed_ = connect(record, &QObject::destroyed, this, [this] { refresh(); });
     }
     refresh();

@@ -98,6 +98,7 @@ class WorkingWindow : public QWidget {
     QWidget* owner_;
     QPointer<WorkingRecord> record_;
     QMetaObject::Connection recordChanged_;
+    QMetaObject::Connection recordExact_;
     QMetaObject::Connection recordDestroyed_;
     QLabel* summary_;
     QTextBrowser* text_;

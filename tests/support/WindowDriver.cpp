@@ -2,6 +2,7 @@
 
 #include "names/MainWindow.h"
 #include "tests/support/TabStrip.h"
+#include "working/WorkingRecord.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -147,4 +149,18 @@ QStringList WindowDriver::tabRound() {
         visited << focused();
     }
     return visited;
+}
+
+bool WindowDriver::waitForExactSolutions() {
+    return WaitForExactSolutions(window_.get());
+}
+
+bool WaitForExactSolutions(QWidget* window) {
+    const auto settled = [window] {
+        const QList<WorkingRecord*> records = window->findChildren<WorkingRecord*>();
+        return std::none_of(records.begin(), records.end(),
+                            [](const WorkingRecord* r) { return r->exactPending(); });
+    };
+    // The slowest exact solutions take seconds, several times that under the sanitizers.
+    return QTest::qWaitFor(settled, 120000);
 }

@@ -66,6 +66,10 @@ class WindowDriver {
     // Clicks a button, answers its prompts and returns what its boxes said.
     Boxes press(const QString& button, Answers answers = {});
 
+    // Waits, the event loop running, until every group's exact solution of its latest press
+    // has arrived (or a generous deadline passed); returns whether they all did.
+    bool waitForExactSolutions();
+
     // The object name of the control that has the keyboard focus (main_window::kTabStrip for
     // any part of the tab strip).
     QString focused() const;
@@ -77,3 +81,6 @@ class WindowDriver {
   private:
     std::unique_ptr<MainWindow> window_;
 };
+
+// The same for any window, the main window or another that holds groups.
+bool WaitForExactSolutions(QWidget* window);
