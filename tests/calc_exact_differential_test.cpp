@@ -267,3 +267,35 @@ TEST(ExactSolutionDifferential, CashFlowsBuiltFromChosenRatesGiveThemBack) {
 }
 
 } // namespace
+
+namespace {
+
+// k equal amounts against k times the amount: at i = 0 the series is the sum of its amounts,
+// so 0 itself solves the equation; with every term of one sign the series is monotone in
+// the rate, so it is the only solution. Drawn amounts of up to twelve digits, either sign.
+TEST(ExactSolutionDifferential, EqualAmountsAgainstTheirSumSolveAtZero) {
+    RandomDraw draw(2312);
+    for (int k = 1; k <= 20; ++k) {
+        for (const auto target :
+             {calc::SeriesTarget::PresentValue, calc::SeriesTarget::FutureValue}) {
+            for (int draws = 0; draws < 5; ++draws) {
+                const Int digits(std::to_string(draw.integer(1, 999'999)) +
+                                 std::to_string(draw.integer(0, 999'999)));
+                const long long exponent = draw.integer(-12, 12);
+                const bool negative = draw.chance(0.5);
+                const calc::Decimal amount = calc::Decimal::Make(negative, digits.str(), exponent);
+                const calc::Decimal sum =
+                    calc::Decimal::Make(negative, Int(digits * k).str(), exponent);
+                SCOPED_TRACE(std::to_string(k) + " × " + amount.text() + " = " + sum.text());
+                const calc::ExactSolution exact = calc::ExactUnequalSeriesRate(
+                    target, std::vector<calc::Decimal>(static_cast<std::size_t>(k), amount), sum);
+                ASSERT_EQ(exact.roots.size(), 1u);
+                EXPECT_TRUE(exact.roots[0].exact);
+                EXPECT_TRUE(exact.roots[0].value.isZero());
+                EXPECT_EQ(exact.roots[0].multiplicity, 1);
+            }
+        }
+    }
+}
+
+} // namespace

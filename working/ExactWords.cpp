@@ -188,12 +188,14 @@ QString WhyNone(const ExactSolution& exact) {
                                   argument);
         if (exact.argument.isZero())
             return why + QStringLiteral("而 %1 不会是 0：方程没有实数解。").arg(power);
+        // m solves |1 + i|^m = |argument|; the equation's n is m, or −m from the present value.
+        const double n = Present(q) ? -m : m;
         if (m == std::round(m))
             return why +
-                   QStringLiteral("|1 + i|^%1 = |%2|，但 (%3)^%1 与 %2 符号不同：方程没有实数解。")
-                       .arg(QString::number(m, 'f', 0), argument, base);
-        return why + QStringLiteral("而使 |%1| 等于 |%2| 的指数约为 %3，不是整数：方程没有实数解。")
-                         .arg(power, argument, Q(calc::WrittenComputed(m, 6)));
+                   QStringLiteral("%1 与 %2 的绝对值在 n = %3 时相等，但符号不同：方程没有实数解。")
+                       .arg(power, argument, QString::number(n, 'f', 0));
+        return why + QStringLiteral("%1 与 %2 的绝对值相等时 n 约为 %3，不是整数：方程没有实数解。")
+                         .arg(power, argument, Q(calc::WrittenComputed(n, 6)));
     }
     }
     return {};
@@ -213,8 +215,13 @@ QString ShortenedName(const ExactQuestion& q, const calc::ShortenedInput& s) {
     return {};
 }
 
-// A distance in steps, to three digits below a hundred and in whole steps above.
+// A distance in steps: to three digits below a hundred, in whole steps above, and as a person
+// writes a far or a tiny distance ("3.06 × 10¹²", "不到 0.001").
 QString StepsText(double steps) {
+    if (steps < 0.001)
+        return QStringLiteral("不到 0.001");
+    if (steps >= 1e12)
+        return Q(calc::WrittenComputed(steps, 3));
     char text[48];
     std::snprintf(text, sizeof text, steps < 100 ? "%.3g" : "%.0f", steps);
     return QString::fromLatin1(text);
