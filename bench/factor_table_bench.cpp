@@ -1,6 +1,9 @@
 // The factor table window offscreen: opening the largest table, 1000 rates by 1000 periods,
 // up to its first paint, and scrolling it a page at a time with each page painted; the
-// textbook's 30 by 50 for comparison, and the exports of the whole table.
+// textbook's 30 by 50 for comparison, and the exports of the whole table. Below them the
+// digits themselves: one cell computed by itself, as the window does, and a row of a
+// thousand from the row before, as the exports do.
+#include "table/FactorDigits.h"
 #include "table/FactorTableWindow.h"
 
 #include <QAbstractSlider>
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,12 @@ const FactorTableSettings kLargest{
     calc::FactorKind::AnnuityPresent, {100, 100, 100000}, {1, 1, 1000}, 4};
 const FactorTableSettings kTextbook{
     calc::FactorKind::AnnuityPresent, {100, 100, 3000}, {1, 1, 50}, 4};
+// Ten decimals, and from 10^15 on exponent form: (F/P, 1000%, 1000) is 2.4699329180e+1041.
+const FactorTableSettings kLargestTenDecimals{
+    calc::FactorKind::SingleSumFuture, {100, 100, 100000}, {1, 1, 1000}, 10};
+// A long table printed: 100 rates by 1000 periods to ten decimals, 100,000 cells.
+const FactorTableSettings kLongTenDecimals{
+    calc::FactorKind::AnnuityFuture, {100, 100, 10000}, {1, 1, 1000}, 10};
 
 // Counts the paints a widget receives.
 class PaintCount : public QObject {
@@ -87,6 +97,27 @@ void Export(benchmark::State& state, const FactorTableSettings& settings, bool p
             state.SkipWithError("the file was not written");
 }
 
+// (F/A, 3%, 951) to ten decimals, computed by itself as the window computes a cell.
+void CellDigits(benchmark::State& state) {
+    for (auto _ : state)
+        if (FactorDigits(calc::FactorKind::AnnuityFuture, 300, 951, 10) !=
+            "53836825028382.1415200942")
+            state.SkipWithError("(F/A, 3%, 951) came out wrong");
+}
+
+// Rows of 1000 rates, each from the row before, as the exports compute them.
+void RowDigits(benchmark::State& state) {
+    std::vector<int> rates;
+    for (int rate = 100; rate <= 100000; rate += 100)
+        rates.push_back(rate);
+    FactorRowDigits rows(calc::FactorKind::AnnuityFuture, rates, 951, 1, 10);
+    if (rows.next()[2] != "53836825028382.1415200942")
+        state.SkipWithError("(F/A, 3%, 951) came out wrong");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows.next());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rates.size()));
+}
+
 // The offscreen platform warns that it cannot raise a window; those lines would bury the
 // results.
 void WithoutPlatformWarnings(QtMsgType type, const QMessageLogContext& context,
@@ -101,8 +132,15 @@ BENCHMARK_CAPTURE(Open, 1000x1000, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, textbook_30x50, kTextbook)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScrollByPages, down_1000x1000, Qt::Vertical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScrollByPages, right_1000x1000, Qt::Horizontal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, 1000x1000_ten_decimals, kLargestTenDecimals)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, csv_1000x1000, kLargest, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, csv_1000x1000_ten_decimals, kLargestTenDecimals, false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, pdf_textbook_30x50, kTextbook, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, pdf_100x1000_ten_decimals, kLongTenDecimals, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CellDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RowDigits)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

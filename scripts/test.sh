@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev \
-    fonts-noto-cjk fonts-arphic-ukai libboost-math-dev libgtest-dev libbenchmark-dev \
+    fonts-noto-cjk fonts-arphic-ukai fonts-noto-mono poppler-utils libboost-math-dev \
+    libgtest-dev libbenchmark-dev \
     desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev \
     qt6-translations-l10n xvfb xauth dbus at-spi2-core python3-pyatspi
 export QT_QPA_PLATFORM=offscreen

@@ -1,11 +1,11 @@
 #include "table/FactorTableModel.h"
 
+#include "table/FactorDigits.h"
 #include "table/FactorText.h"
 
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 FactorTableModel::FactorTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -44,13 +44,10 @@ TableCell FactorTableModel::cellAt(int row, int column) const {
     return {settings_.rates.at(column), settings_.periods.at(row)};
 }
 
-double FactorTableModel::value(int row, int column) const {
-    const TableCell cell = cellAt(row, column);
-    return calc::TextbookFactor(settings_.kind, cell.rate / 10000.0, cell.periods);
-}
-
 QString FactorTableModel::valueText(int row, int column) const {
-    return FactorValueText(value(row, column), settings_.decimals);
+    const TableCell cell = cellAt(row, column);
+    return QString::fromStdString(
+        FactorDigits(settings_.kind, cell.rate, cell.periods, settings_.decimals));
 }
 
 QString FactorTableModel::rateHeader(int column) const {
@@ -60,6 +57,21 @@ QString FactorTableModel::rateHeader(int column) const {
 
 QString FactorTableModel::periodHeader(int row) const {
     return QStringLiteral("n = %1").arg(settings_.periods.at(row));
+}
+
+QString FactorTableModel::rateNumber(int column) const {
+    return PercentText(settings_.rates.at(column));
+}
+
+QString FactorTableModel::periodNumber(int row) const {
+    return QString::number(settings_.periods.at(row));
+}
+
+std::vector<int> FactorTableModel::rates(int column, int count) const {
+    std::vector<int> shown;
+    for (int c = column; c < std::min(column + count, columnCount()); ++c)
+        shown.push_back(settings_.rates.at(c));
+    return shown;
 }
 
 QString FactorTableModel::caption() const {
@@ -74,16 +86,16 @@ QStringList FactorTableModel::widestTexts() const {
     const int lastRow = rowCount() - 1;
     const int lastColumn = columnCount() - 1;
     QStringList texts{rateHeader(0), rateHeader(lastColumn)};
-    double largest = 0;
+    bool exponentForm = false;
     for (const auto& [row, column] :
          {std::pair{0, 0}, {0, lastColumn}, {lastRow, 0}, {lastRow, lastColumn}}) {
         texts << valueText(row, column);
-        largest = std::max(largest, std::fabs(value(row, column)));
+        exponentForm = exponentForm || texts.back().contains(QLatin1Char('e'));
     }
     // Between the corners a value may come just below where exponent form begins, and be
     // written out to its full fifteen digits.
-    if (!(largest < kLargestWrittenOut))
-        texts << FactorValueText(kLargestWrittenOut - 1, settings_.decimals);
+    if (exponentForm)
+        texts << QStringLiteral("999999999999999.") + QString(settings_.decimals, QLatin1Char('9'));
     return texts;
 }
 

@@ -49,13 +49,18 @@ class FactorTableModel : public QAbstractTableModel {
     QModelIndex indexOf(const TableCell& cell) const;
     TableCell cellAt(int row, int column) const;
 
-    double value(int row, int column) const;
-    // The value as shown, rounded to the table's decimals.
+    // The value as shown: the true factor rounded to the table's decimals (FactorDigits).
     QString valueText(int row, int column) const;
     QString rateHeader(int column) const; // "i = 5%"
     QString periodHeader(int row) const;  // "n = 10"
-    QString caption() const;              // "(P/A, i, n)"
-    QString title() const;                // "年金现值系数表 (P/A, i, n)"
+    // The headers as a spreadsheet reads them, as numbers: "5%" and "10".
+    QString rateNumber(int column) const;
+    QString periodNumber(int row) const;
+    // The rates of count columns from column on, for writing the table row after row
+    // (FactorRowDigits).
+    std::vector<int> rates(int column, int count) const;
+    QString caption() const; // "(P/A, i, n)"
+    QString title() const;   // "年金现值系数表 (P/A, i, n)"
     // The texts that decide a column's width: the headers and the values at the corners,
     // where every factor is at its largest and smallest.
     QStringList widestTexts() const;

@@ -1,8 +1,10 @@
 #include "table/FactorTableWindow.h"
 
+#include "names/FactorTableNames.h"
 #include "table/FactorText.h"
 #include "table/SelectionCopy.h"
 #include "table/TableCsv.h"
+#include "table/TableFaces.h"
 #include "table/TablePdf.h"
 #include "table/TableRangeFields.h"
 
@@ -27,8 +29,8 @@
 namespace {
 
 const QString kNote =
-    QStringLiteral("表中为按公式以双精度计算的系数，四舍五入到所选小数位；与计算器单精度结果的"
-                   "末位可能不同。“溢出”表示系数超出双精度能表示的范围。");
+    QStringLiteral("表中的系数按公式以 50 位有效数字计算，四舍五入到所选小数位，所示每一位都准确；"
+                   "与计算器单精度结果的末位可能不同。从 10¹⁵ 起以指数形式书写。");
 
 } // namespace
 
@@ -43,7 +45,7 @@ FactorTableWindow* FactorTableWindow::Of(QWidget* widget) {
 
 FactorTableWindow::FactorTableWindow(QWidget* owner)
     : owner_(owner), model_(new FactorTableModel(this)) {
-    setObjectName(QStringLiteral("FactorTable"));
+    setObjectName(factor_table::kWindow);
     setWindowTitle(kFactorTableTitle);
     setWindowFlag(Qt::Window);
     // A second window beside the calculator: it does not keep the application running once
@@ -52,7 +54,7 @@ FactorTableWindow::FactorTableWindow(QWidget* owner)
     connect(owner, &QObject::destroyed, this, [this] { delete this; });
 
     kind_ = new QComboBox;
-    kind_->setObjectName(QStringLiteral("FactorTableKind"));
+    kind_->setObjectName(factor_table::kKind);
     kind_->setAccessibleName(QStringLiteral("选择系数表"));
     for (calc::FactorKind kind : calc::kFactorKinds)
         kind_->addItem(FactorTitle(kind) + QLatin1Char(' ') + FactorNotation(kind),
@@ -63,7 +65,7 @@ FactorTableWindow::FactorTableWindow(QWidget* owner)
     connect(fields_, &TableRangeFields::changed, this, &FactorTableWindow::fieldsChanged);
 
     caption_ = new QLabel;
-    caption_->setObjectName(QStringLiteral("FactorTableCaption"));
+    caption_->setObjectName(factor_table::kCaption);
     caption_->setAlignment(Qt::AlignCenter);
     QFont captionFont = caption_->font();
     captionFont.setBold(true);
@@ -71,8 +73,10 @@ FactorTableWindow::FactorTableWindow(QWidget* owner)
     caption_->setFont(captionFont);
 
     view_ = new QTableView;
-    view_->setObjectName(QStringLiteral("FactorTableView"));
+    view_->setObjectName(factor_table::kView);
     view_->setModel(model_);
+    // Digits of one width, so that the right-aligned values line up on their points.
+    view_->setFont(TableDigitFont(view_->font()));
     // Tab leaves the table for the buttons; the arrow keys move between its cells.
     view_->setTabKeyNavigation(false);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,11 +94,11 @@ FactorTableWindow::FactorTableWindow(QWidget* owner)
 
 QWidget* FactorTableWindow::makeButtons() {
     auto* copy = new QPushButton(QStringLiteral("复制"));
-    copy->setObjectName(QStringLiteral("FactorTableCopy"));
+    copy->setObjectName(factor_table::kCopy);
     auto* csv = new QPushButton(QStringLiteral("导出 CSV…"));
-    csv->setObjectName(QStringLiteral("FactorTableExportCsv"));
+    csv->setObjectName(factor_table::kExportCsv);
     auto* pdf = new QPushButton(QStringLiteral("导出 PDF…"));
-    pdf->setObjectName(QStringLiteral("FactorTableExportPdf"));
+    pdf->setObjectName(factor_table::kExportPdf);
     connect(copy, &QPushButton::clicked, this, &FactorTableWindow::copySelection);
     connect(csv, &QPushButton::clicked, this, [this] {
         exportWithDialog(QStringLiteral("导出 CSV"), QStringLiteral("csv"),
@@ -124,7 +128,7 @@ void FactorTableWindow::buildLayout(QWidget* buttons) {
     kindRow->addStretch();
 
     auto* note = new QLabel(kNote);
-    note->setObjectName(QStringLiteral("FactorTableNote"));
+    note->setObjectName(factor_table::kNote);
     note->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);

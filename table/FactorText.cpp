@@ -1,6 +1,5 @@
 #include "table/FactorText.h"
 
-#include <cmath>
 #include <cstdlib>
 
 using calc::FactorKind;
@@ -29,10 +28,11 @@ QString FactorTitle(FactorKind kind) {
 }
 
 QString FactorNotation(FactorKind kind) {
+    // Superscript letters, as printed: e to the power rn.
     if (kind == FactorKind::ContinuousFuture)
-        return QStringLiteral("e^(rn)");
+        return QStringLiteral("eʳⁿ");
     if (kind == FactorKind::ContinuousPresent)
-        return QStringLiteral("e^(−rn)");
+        return QStringLiteral("e⁻ʳⁿ");
     return CellNotation(kind, QStringLiteral("i"), QStringLiteral("n"));
 }
 
@@ -58,12 +58,4 @@ QString PercentText(int hundredths) {
     else if (fraction != 0)
         text += QStringLiteral(".%1").arg(fraction / 10);
     return text + QLatin1Char('%');
-}
-
-QString FactorValueText(double value, int decimals) {
-    if (std::isnan(value))
-        return QStringLiteral("—");
-    if (std::isinf(value))
-        return QStringLiteral("溢出");
-    return QString::number(value, std::fabs(value) < kLargestWrittenOut ? 'f' : 'e', decimals);
 }

@@ -8,7 +8,7 @@
 
 // The table's name, "年金现值系数表".
 QString FactorTitle(calc::FactorKind kind);
-// The factor in general, "(P/A, i, n)" or "e^(rn)".
+// The factor in general as a textbook writes it, "(P/A, i, n)" or "eʳⁿ".
 QString FactorNotation(calc::FactorKind kind);
 // One factor, "(P/A, 5%, 10)" or "e^(5% × 10)", from the texts of its rate and periods.
 QString CellNotation(calc::FactorKind kind, const QString& rate, const QString& periods);
@@ -17,9 +17,3 @@ QString RateLetter(calc::FactorKind kind);
 
 // A rate in hundredths of a percent, as short as it is: "5%", "2.5%", "0.01%".
 QString PercentText(int hundredths);
-// From here on a factor is written in exponent form: a double holds no more digits.
-inline constexpr double kLargestWrittenOut = 1e15;
-
-// A factor rounded to decimals places, from kLargestWrittenOut on in exponent form. A factor
-// too large for a double reads "溢出", one with no value "—".
-QString FactorValueText(double value, int decimals);

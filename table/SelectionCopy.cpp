@@ -45,13 +45,17 @@ QMimeData* SelectedCellsMime(const FactorTableModel& model, const QItemSelection
                                   "<caption>%1</caption>")
                        .arg(model.title().toHtmlEscaped());
     if (!around.isNull()) {
+        QStringList rates{model.caption()};
         html += QStringLiteral("<tr>") + HeaderCell(model.caption());
-        for (int column = around.left(); column <= around.right(); ++column)
+        for (int column = around.left(); column <= around.right(); ++column) {
+            rates.append(model.rateNumber(column));
             html += HeaderCell(model.rateHeader(column));
+        }
+        lines.append(rates.join(QLatin1Char('\t')));
         html += QStringLiteral("</tr>");
     }
     for (int row = around.top(); !around.isNull() && row <= around.bottom(); ++row) {
-        QStringList values;
+        QStringList values{model.periodNumber(row)};
         html += QStringLiteral("<tr>") + HeaderCell(model.periodHeader(row));
         for (int column = around.left(); column <= around.right(); ++column) {
             const QString text =

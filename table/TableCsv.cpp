@@ -1,5 +1,6 @@
 #include "table/TableCsv.h"
 
+#include "table/FactorDigits.h"
 #include "table/FactorTableModel.h"
 
 #include <QSaveFile>
@@ -23,13 +24,16 @@ bool WriteTableCsv(const FactorTableModel& model, const QString& path) {
         return false;
     QByteArray line = "\xEF\xBB\xBF" + CsvField(model.caption());
     for (int column = 0; column < model.columnCount(); ++column)
-        line += ',' + CsvField(model.rateHeader(column));
+        line += ',' + CsvField(model.rateNumber(column));
     file.write(line + "\r\n");
     // A line at a time: a table of a million cells never stands whole in memory.
+    const FactorTableSettings& settings = model.settings();
+    FactorRowDigits rows(settings.kind, model.rates(0, model.columnCount()), settings.periods.first,
+                         settings.periods.step, settings.decimals);
     for (int row = 0; row < model.rowCount(); ++row) {
-        line = CsvField(model.periodHeader(row));
-        for (int column = 0; column < model.columnCount(); ++column)
-            line += ',' + CsvField(model.valueText(row, column));
+        line = CsvField(model.periodNumber(row));
+        for (const std::string& value : rows.next())
+            line += ',' + QByteArray::fromStdString(value);
         file.write(line + "\r\n");
     }
     return file.commit();

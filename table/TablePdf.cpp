@@ -1,9 +1,12 @@
 #include "table/TablePdf.h"
 
+#include "table/FactorDigits.h"
 #include "table/FactorTableModel.h"
+#include "table/TableFaces.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,77 +15,122 @@
 
 namespace {
 
+constexpr int kResolution = 600;
+
 int Blocks(int count, int perPage) {
     return (count + perPage - 1) / perPage;
 }
 
+QString Footer(const FactorTableModel& model) {
+    return QStringLiteral("按公式计算，每一位均准确，四舍五入到 %1 位小数")
+        .arg(model.settings().decimals);
+}
+
+QString PageNumber(int page, int pages) {
+    return QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages);
+}
+
+struct Faces {
+    QFont title;
+    QFont text;   // the Chinese text: the foot of each page
+    QFont digits; // headers and values
+};
+
+Faces FacesFor(const FactorTableModel& model, const QFont& chineseFace) {
+    QFont chinese(chineseFace);
+    chinese.setPointSizeF(kPdfPointSize);
+    // Every character the pages write in it: "页" is one a radical shares a glyph with.
+    chinese = ExtractableChineseFont(chinese, model.title() + Footer(model) + PageNumber(1, 1));
+    const QFont digits = TableDigitFont(chinese);
+    // Latin letters and digits in the face of the table's, Chinese in the one chosen: a face
+    // earlier in the list draws every character it has.
+    QFont text(chinese);
+    text.setFamilies({digits.family(), chinese.family()});
+    QFont title(text);
+    title.setPointSizeF(kPdfPointSize * 1.6);
+    title.setBold(true);
+    return {title, text, digits};
+}
+
+QPageLayout A4(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 12, 15, 12),
+                       QPageLayout::Millimeter);
+}
+
 // Where things go on a page, in the writer's units: a title band, the header row, the rows
-// of values and a footer band, all as high as a row times a fixed number of rows, and the
-// period headers and values in columns of one width.
+// of values and a foot band; the period headers and the values in columns as wide as the
+// table's widest text needs.
 struct PageGeometry {
-    static constexpr int kTitleRows = 3;
-    static constexpr int kFooterRows = 2;
-
     QRectF page;
-    double rowHeight;
-    double columnWidth;
+    double padding = 0;
+    double rowHeight = 0;
+    double titleHeight = 0;
+    double footHeight = 0;
+    double headerWidth = 0;
+    double columnWidth = 0;
+    int rows = 1;    // a page's most
+    int columns = 1; // a page's most
+    double left = 0; // the block's left edge: the widest block centred on the page
 
-    explicit PageGeometry(const QRectF& area)
-        : page(area), rowHeight(area.height() / (kTitleRows + 1 + kPdfRowsPerPage + kFooterRows)),
-          columnWidth(area.width() / (1 + kPdfColumnsPerPage)) {}
+    int pages(const FactorTableModel& model) const {
+        return Blocks(model.rowCount(), rows) * Blocks(model.columnCount(), columns);
+    }
 
-    QRectF title() const { return {page.left(), page.top(), page.width(), kTitleRows * rowHeight}; }
+    QRectF title() const { return {page.left(), page.top(), page.width(), titleHeight}; }
     // A cell of the block: row −1 is the header row, column −1 the period headers.
     QRectF cell(int row, int column) const {
-        return {page.left() + (column + 1) * columnWidth,
-                page.top() + (kTitleRows + 1 + row) * rowHeight, columnWidth, rowHeight};
+        const double top = page.top() + titleHeight + (row + 1) * rowHeight;
+        if (column < 0)
+            return {left, top, headerWidth, rowHeight};
+        return {left + headerWidth + column * columnWidth, top, columnWidth, rowHeight};
     }
-    QRectF footer() const {
-        return {page.left(), page.bottom() - kFooterRows * rowHeight, page.width(),
-                kFooterRows * rowHeight};
+    QRectF foot() const {
+        return {page.left(), page.bottom() - footHeight, page.width(), footHeight};
     }
 };
 
-// The typeface at the largest size at which a row's text fits its height and the widest of
-// the table's texts fits a column.
-QFont CellFont(const QFont& face, const PageGeometry& geometry, const FactorTableModel& model,
-               QPaintDevice* device) {
-    QFont font(face);
-    font.setPixelSize(std::max(1, static_cast<int>(geometry.rowHeight * 0.62)));
-    const QFontMetricsF metrics(font, device);
-    QStringList texts = model.widestTexts();
-    texts << model.periodHeader(model.rowCount() - 1) << model.caption();
+PageGeometry GeometryFor(const QRectF& page, const Faces& faces, const FactorTableModel& model,
+                         QPaintDevice* device) {
+    const QFontMetricsF digits(faces.digits, device);
+    PageGeometry g;
+    g.page = page;
+    g.padding = digits.horizontalAdvance(QLatin1Char('0')) / 2;
+    g.rowHeight = digits.height() * 1.15;
+    g.titleHeight = QFontMetricsF(faces.title, device).height() * 2;
+    g.footHeight = QFontMetricsF(faces.text, device).height() * 2;
     double widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    const double room = geometry.columnWidth * 0.9;
-    if (widest > room)
-        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / widest)));
-    return font;
+    for (const QString& text : model.widestTexts())
+        widest = std::max(widest, digits.horizontalAdvance(text));
+    g.columnWidth = widest + 2 * g.padding;
+    g.headerWidth = std::max(digits.horizontalAdvance(model.periodHeader(model.rowCount() - 1)),
+                             digits.horizontalAdvance(model.caption())) +
+                    2 * g.padding;
+    const double rowsRoom = page.height() - g.titleHeight - g.footHeight;
+    g.rows = std::clamp(static_cast<int>(rowsRoom / g.rowHeight) - 1, 1, kPdfMostRows);
+    g.columns = std::clamp(static_cast<int>((page.width() - g.headerWidth) / g.columnWidth), 1,
+                           kPdfMostColumns);
+    const int widestBlock = std::min(g.columns, model.columnCount());
+    g.left = page.left() +
+             std::max(0.0, (page.width() - g.headerWidth - widestBlock * g.columnWidth) / 2);
+    return g;
 }
 
 class PageWriter {
   public:
-    PageWriter(QPainter& painter, const FactorTableModel& model, const QFont& face,
+    PageWriter(QPainter& painter, const FactorTableModel& model, const Faces& faces,
                const PageGeometry& geometry)
-        : painter_(painter), model_(model), geometry_(geometry),
-          cellFont_(CellFont(face, geometry, model, painter.device())), titleFont_(face),
-          footerFont_(face) {
-        titleFont_.setPixelSize(static_cast<int>(geometry.rowHeight * 1.1));
-        titleFont_.setBold(true);
-        // The footer keeps a readable size however small wide values make the cells'.
-        footerFont_.setPixelSize(static_cast<int>(geometry.rowHeight * 0.55));
-        pen_ = QPen(Qt::black, geometry.rowHeight / 40);
-    }
+        : painter_(painter), model_(model), faces_(faces), geometry_(geometry),
+          pen_(Qt::black, geometry.rowHeight / 40) {}
 
-    void write(int firstRow, int firstColumn, int page, int pages) {
-        const int rows = std::min(kPdfRowsPerPage, model_.rowCount() - firstRow);
-        const int columns = std::min(kPdfColumnsPerPage, model_.columnCount() - firstColumn);
+    // One page: the block from firstRow and firstColumn, its values the next rows of values.
+    void write(int firstRow, int firstColumn, FactorRowDigits& values, int page, int pages) {
+        const int rows = std::min(geometry_.rows, model_.rowCount() - firstRow);
+        const int columns = std::min(geometry_.columns, model_.columnCount() - firstColumn);
         painter_.setPen(pen_);
-        painter_.setFont(titleFont_);
+        painter_.setFont(faces_.title);
         painter_.drawText(geometry_.title(), Qt::AlignCenter, model_.title());
 
-        painter_.setFont(cellFont_);
+        painter_.setFont(faces_.digits);
         const QRectF headerRow = geometry_.cell(-1, -1).united(geometry_.cell(-1, columns - 1));
         painter_.fillRect(headerRow, QColor(230, 230, 230));
         const QRectF headerColumn = geometry_.cell(0, -1).united(geometry_.cell(rows - 1, -1));
@@ -90,23 +138,22 @@ class PageWriter {
         header(geometry_.cell(-1, -1), model_.caption());
         for (int c = 0; c < columns; ++c)
             header(geometry_.cell(-1, c), model_.rateHeader(firstColumn + c));
+        const double padding = geometry_.padding;
         for (int r = 0; r < rows; ++r) {
             header(geometry_.cell(r, -1), model_.periodHeader(firstRow + r));
+            const std::vector<std::string>& row = values.next();
             for (int c = 0; c < columns; ++c) {
                 const QRectF cell = geometry_.cell(r, c);
                 painter_.drawRect(cell);
-                const double padding = geometry_.columnWidth * 0.05;
                 painter_.drawText(cell.adjusted(padding, 0, -padding, 0),
                                   Qt::AlignRight | Qt::AlignVCenter,
-                                  model_.valueText(firstRow + r, firstColumn + c));
+                                  QString::fromStdString(row[c]));
             }
         }
-        painter_.setFont(footerFont_);
-        painter_.drawText(geometry_.footer(), Qt::AlignLeft | Qt::AlignVCenter,
-                          QStringLiteral("按公式以双精度计算，四舍五入到 %1 位小数")
-                              .arg(model_.settings().decimals));
-        painter_.drawText(geometry_.footer(), Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages));
+        painter_.setFont(faces_.text);
+        painter_.drawText(geometry_.foot(), Qt::AlignLeft | Qt::AlignVCenter, Footer(model_));
+        painter_.drawText(geometry_.foot(), Qt::AlignRight | Qt::AlignVCenter,
+                          PageNumber(page, pages));
     }
 
   private:
@@ -117,39 +164,49 @@ class PageWriter {
 
     QPainter& painter_;
     const FactorTableModel& model_;
+    const Faces& faces_;
     const PageGeometry& geometry_;
-    QFont cellFont_;
-    QFont titleFont_;
-    QFont footerFont_;
     QPen pen_;
 };
 
 } // namespace
 
-int TablePdfPageCount(const FactorTableModel& model) {
-    return Blocks(model.rowCount(), kPdfRowsPerPage) *
-           Blocks(model.columnCount(), kPdfColumnsPerPage);
-}
-
-bool WriteTablePdf(const FactorTableModel& model, const QString& path, const QFont& font) {
+bool WriteTablePdf(const FactorTableModel& model, const QString& path, const QFont& chineseFace) {
     QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
-    writer.setResolution(600);
+    writer.setResolution(kResolution);
     writer.setTitle(model.title());
     writer.setCreator(QStringLiteral("Orvanta"));
+    const Faces faces = FacesFor(model, chineseFace);
+    // The orientation that takes fewer pages, upright where both take as many.
+    PageGeometry geometry;
+    QPageLayout layout;
+    for (QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QPageLayout page = A4(orientation);
+        const QRect area = page.paintRectPixels(kResolution);
+        const PageGeometry fitted =
+            GeometryFor(QRectF(0, 0, area.width(), area.height()), faces, model, &writer);
+        if (orientation == QPageLayout::Portrait || fitted.pages(model) < geometry.pages(model)) {
+            geometry = fitted;
+            layout = page;
+        }
+    }
+    writer.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    const PageGeometry geometry(QRectF(0, 0, writer.width(), writer.height()));
-    PageWriter pages(painter, model, font, geometry);
-    const int count = TablePdfPageCount(model);
+    PageWriter pages(painter, model, faces, geometry);
+    const FactorTableSettings& settings = model.settings();
+    const int count = geometry.pages(model);
     int page = 0;
-    for (int column = 0; column < model.columnCount(); column += kPdfColumnsPerPage)
-        for (int row = 0; row < model.rowCount(); row += kPdfRowsPerPage) {
+    for (int column = 0; column < model.columnCount(); column += geometry.columns) {
+        // Down the rows of this block of columns, each row's values from the row before.
+        FactorRowDigits values(settings.kind, model.rates(column, geometry.columns),
+                               settings.periods.first, settings.periods.step, settings.decimals);
+        for (int row = 0; row < model.rowCount(); row += geometry.rows) {
             if (page > 0 && !writer.newPage())
                 return false;
-            pages.write(row, column, ++page, count);
+            pages.write(row, column, values, ++page, count);
         }
+    }
     return painter.end();
 }

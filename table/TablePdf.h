@@ -4,13 +4,16 @@ class FactorTableModel;
 class QFont;
 class QString;
 
-// A printed appendix: on each A4 page the table's title, the rate headers and the period
-// headers repeated, and a block of at most kPdfRowsPerPage rows by kPdfColumnsPerPage
-// columns. The blocks run down the rows first, then across to the next columns.
-inline constexpr int kPdfRowsPerPage = 50;
-inline constexpr int kPdfColumnsPerPage = 10;
+// A printed appendix on A4 pages, every text at least kPdfPointSize points: on each page the
+// table's title, the rate headers and the period headers repeated, and a block of as many
+// rows (at most kPdfMostRows) and columns (at most kPdfMostColumns) as fit; the values in a
+// face whose digits have one width, right-aligned, so that their decimal points line up.
+// The pages are turned to landscape where that takes fewer of them. The blocks run down the
+// rows first, then across to the next columns; each page's foot gives its number.
+inline constexpr double kPdfPointSize = 9;
+inline constexpr int kPdfMostRows = 50;
+inline constexpr int kPdfMostColumns = 10;
 
-int TablePdfPageCount(const FactorTableModel& model);
-// Writes the whole table as PDF in the given typeface (one with Chinese characters); returns
-// whether the file was written.
-bool WriteTablePdf(const FactorTableModel& model, const QString& path, const QFont& font);
+// Writes the whole table as PDF, its Chinese text in chineseFace's families where they keep
+// every character apart (ExtractableChineseFont); returns whether the file was written.
+bool WriteTablePdf(const FactorTableModel& model, const QString& path, const QFont& chineseFace);

@@ -1,12 +1,15 @@
 #include "table/TableRangeFields.h"
 
-#include <QDoubleSpinBox>
+#include "names/FactorTableNames.h"
+#include "table/TypedSpinBox.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSpinBox>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -22,9 +25,9 @@ int Hundredths(const QDoubleSpinBox* field) {
 // A field that commits on Return, focus loss or an arrow key, not on every digit typed: a
 // half-typed "3" on the way to "30" would rebuild the table for nothing.
 template <class SpinBox>
-SpinBox* MakeField(const QString& name, const QString& label, QGridLayout* grid, int row,
-                   int column) {
-    auto* field = new SpinBox;
+TypedSpinBox<SpinBox>* MakeField(const char* name, const QString& label, QGridLayout* grid, int row,
+                                 int column) {
+    auto* field = new TypedSpinBox<SpinBox>;
     field->setObjectName(name);
     field->setKeyboardTracking(false);
     field->setAccessibleName(label);
@@ -35,8 +38,8 @@ SpinBox* MakeField(const QString& name, const QString& label, QGridLayout* grid,
     return field;
 }
 
-QDoubleSpinBox* MakeRateField(const QString& name, const QString& label, QGridLayout* grid,
-                              int column) {
+TypedSpinBox<QDoubleSpinBox>* MakeRateField(const char* name, const QString& label,
+                                            QGridLayout* grid, int column) {
     auto* field = MakeField<QDoubleSpinBox>(name, label, grid, 0, column);
     field->setDecimals(2);
     field->setSuffix(QStringLiteral(" %"));
@@ -45,8 +48,8 @@ QDoubleSpinBox* MakeRateField(const QString& name, const QString& label, QGridLa
     return field;
 }
 
-QSpinBox* MakeCountField(const QString& name, const QString& label, QGridLayout* grid, int column,
-                         int lowest, int highest) {
+TypedSpinBox<QSpinBox>* MakeCountField(const char* name, const QString& label, QGridLayout* grid,
+                                       int column, int lowest, int highest) {
     auto* field = MakeField<QSpinBox>(name, label, grid, 1, column);
     field->setRange(lowest, highest);
     return field;
@@ -57,30 +60,67 @@ QSpinBox* MakeCountField(const QString& name, const QString& label, QGridLayout*
 TableRangeFields::TableRangeFields(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    firstRate_ =
-        MakeRateField(QStringLiteral("FactorTableFirstRate"), QStringLiteral("起始利率"), grid, 0);
-    rateStep_ =
-        MakeRateField(QStringLiteral("FactorTableRateStep"), QStringLiteral("利率间隔"), grid, 1);
-    rateStep_->setRange(0.01, Percent(kLargestStep));
-    lastRate_ =
-        MakeRateField(QStringLiteral("FactorTableLastRate"), QStringLiteral("终止利率"), grid, 2);
-    firstPeriod_ = MakeCountField(QStringLiteral("FactorTableFirstPeriod"),
-                                  QStringLiteral("起始期数"), grid, 0, 0, kMaxPeriods);
-    lastPeriod_ = MakeCountField(QStringLiteral("FactorTableLastPeriod"),
-                                 QStringLiteral("终止期数"), grid, 1, 0, kMaxPeriods);
-    decimals_ = MakeCountField(QStringLiteral("FactorTableDecimals"), QStringLiteral("小数位数"),
-                               grid, 2, 2, 10);
+    auto* firstRate = MakeRateField(factor_table::kFirstRate, QStringLiteral("起始利率"), grid, 0);
+    auto* rateStep = MakeRateField(factor_table::kRateStep, QStringLiteral("利率间隔"), grid, 1);
+    rateStep->setRange(0.01, Percent(kLargestStep));
+    auto* lastRate = MakeRateField(factor_table::kLastRate, QStringLiteral("终止利率"), grid, 2);
+    auto* firstPeriod = MakeCountField(factor_table::kFirstPeriod, QStringLiteral("起始期数"), grid,
+                                       0, 0, kMaxPeriods);
+    auto* lastPeriod = MakeCountField(factor_table::kLastPeriod, QStringLiteral("终止期数"), grid,
+                                      1, 0, kMaxPeriods);
+    auto* decimals =
+        MakeCountField(factor_table::kDecimals, QStringLiteral("小数位数"), grid, 2, 2, 10);
     grid->setColumnStretch(6, 1);
+    note_ = new QLabel;
+    note_->setObjectName(factor_table::kRangeNote);
+    note_->setWordWrap(true);
+    note_->hide();
+    grid->addWidget(note_, 2, 0, 1, 7);
 
-    for (QDoubleSpinBox* field : {firstRate_, rateStep_, lastRate_})
+    const auto tell = [this](const QString& sentence) { note(sentence); };
+    for (auto* field : {firstRate, rateStep, lastRate}) {
+        field->onHeld = tell;
         connect(field, &QDoubleSpinBox::valueChanged, this, &TableRangeFields::edited);
-    for (QSpinBox* field : {firstPeriod_, lastPeriod_, decimals_})
+    }
+    for (auto* field : {firstPeriod, lastPeriod, decimals}) {
+        field->onHeld = tell;
         connect(field, &QSpinBox::valueChanged, this, &TableRangeFields::edited);
+    }
+    for (QAbstractSpinBox* field : std::initializer_list<QAbstractSpinBox*>{
+             firstRate, rateStep, lastRate, firstPeriod, lastPeriod, decimals})
+        connect(field, &QAbstractSpinBox::editingFinished, this, [this] { told_ = false; });
+    firstRate_ = firstRate;
+    rateStep_ = rateStep;
+    lastRate_ = lastRate;
+    firstPeriod_ = firstPeriod;
+    lastPeriod_ = lastPeriod;
+    decimals_ = decimals;
     display(FactorTableSettings());
 }
 
+void TableRangeFields::note(const QString& sentence) {
+    note_->setText(sentence);
+    note_->setVisible(!sentence.isEmpty());
+    told_ = !sentence.isEmpty();
+}
+
 void TableRangeFields::edited() {
+    // The sentence a field has just given for this change stays; any older one is stale.
+    QStringList sentences;
+    if (told_)
+        sentences << note_->text();
+    const double lastRate = lastRate_->value();
+    const int lastPeriod = lastPeriod_->value();
     bindLastFields();
+    if (lastRate_->value() != lastRate)
+        sentences << QStringLiteral("终止利率随之改为 %1：一张表最多 %2 个利率，且不低于起始利率。")
+                         .arg(lastRate_->text())
+                         .arg(kMaxRates);
+    if (lastPeriod_->value() != lastPeriod)
+        sentences
+            << QStringLiteral("终止期数随之改为 %1：不小于起始期数。").arg(lastPeriod_->text());
+    note(sentences.join(QLatin1Char(' ')));
+    told_ = false;
     emit changed();
 }
 
@@ -109,6 +149,7 @@ void TableRangeFields::display(const FactorTableSettings& settings) {
     lastPeriod_->setValue(settings.periods.last);
     decimals_->setValue(settings.decimals);
     bindLastFields();
+    note({});
 }
 
 void TableRangeFields::readInto(FactorTableSettings& settings) const {

@@ -5,11 +5,14 @@
 #include <QWidget>
 
 class QDoubleSpinBox;
+class QLabel;
 class QSpinBox;
 
 // The fields that set a factor table's ranges and decimals: first rate, rate step and last
 // rate in percent, first and last period, and decimals. The last rate and period cannot go
-// below the first, and the rates never make more than kMaxRates columns.
+// below the first, and the rates never make more than kMaxRates columns. A typed number a
+// field cannot take becomes the nearest it can, and a note under the fields says so; so
+// does one for a last field that a change of the others moved.
 class TableRangeFields : public QWidget {
     Q_OBJECT
 
@@ -37,6 +40,7 @@ class TableRangeFields : public QWidget {
   private:
     void edited();
     void bindLastFields();
+    void note(const QString& sentence);
 
     QDoubleSpinBox* firstRate_;
     QDoubleSpinBox* rateStep_;
@@ -44,4 +48,7 @@ class TableRangeFields : public QWidget {
     QSpinBox* firstPeriod_;
     QSpinBox* lastPeriod_;
     QSpinBox* decimals_;
+    QLabel* note_;
+    // Whether the change under way is one the note has just told of.
+    bool told_ = false;
 };

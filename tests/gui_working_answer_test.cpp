@@ -379,8 +379,8 @@ TEST(FactorTableAction, OpensTheTableAtTheCellOfThePress) {
         {"SingleSumCompoundPresent", "(P/F, i, n)", {"i = 10% / n = 10"}},
         {"OrdinaryAnnuityFuture", "(F/A, i, n)", {"i = 10% / n = 10"}},
         {"OrdinaryAnnuityPresent", "(P/A, i, n)", {"i = 10% / n = 10"}},
-        {"ContinuousFuture", "e^(rn)", {"r = 10% / n = 10"}},
-        {"ContinuousPresent", "e^(−rn)", {"r = 10% / n = 10"}},
+        {"ContinuousFuture", "eʳⁿ", {"r = 10% / n = 10"}},
+        {"ContinuousPresent", "e⁻ʳⁿ", {"r = 10% / n = 10"}},
         {"SingleSumSimpleFuture", "(F/P, i, n)", {}},
         {"AnnuityDuePresent", "(P/A, i, n)", {}},
     };

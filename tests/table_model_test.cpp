@@ -1,3 +1,4 @@
+#include "table/FactorDigits.h"
 #include "table/FactorTableModel.h"
 #include "table/FactorText.h"
 #include "table/TableAxis.h"
@@ -45,7 +46,8 @@ TEST(FactorTableModel, ShowsEachFactorAsTheTextbookPrintsIt) {
         {"(P/A, 0.01%, 360)", FactorKind::AnnuityPresent, 1, 360, 4, "353.5797"},
         {"(F/P, 30%, 1000) in exponent form", FactorKind::SingleSumFuture, 3000, 1000, 4,
          "8.7771e+113"},
-        {"(F/P, 1000%, 1000) overflows", FactorKind::SingleSumFuture, 100000, 1000, 4, "溢出"},
+        {"(F/P, 1000%, 1000) beyond a double", FactorKind::SingleSumFuture, 100000, 1000, 4,
+         "2.4699e+1041"},
         {"(F/P, -150%, 1) has no value", FactorKind::SingleSumFuture, -15000, 1, 4, "—"},
     };
     FactorTableModel model;
@@ -53,6 +55,67 @@ TEST(FactorTableModel, ShowsEachFactorAsTheTextbookPrintsIt) {
         SCOPED_TRACE(row.name);
         model.setSettings(OneCell(row.kind, row.rate, row.periods, row.decimals));
         EXPECT_EQ(Shown(model, 0, 0), QString::fromUtf8(row.shown));
+    }
+}
+
+// Every digit shown is the true factor's, correctly rounded (half up). The expected texts
+// come from Python's fractions module: with i = k/10000 each discrete factor is an exact
+// fraction, ((10000 + k)/10000)^n and so on, rounded as floor((2 p 10^d + q) / 2q); in
+// exponent form p / (q 10^(e − d)) is rounded the same way. e^(rn) is decimal.Decimal(rn)
+// .exp() at 60 digits, which the decimal module rounds correctly.
+TEST(FactorTableModel, WritesEveryDigitRight) {
+    const struct {
+        const char* name;
+        FactorKind kind;
+        int rate, periods, decimals;
+        const char* shown;
+    } rows[] = {
+        // In a double the nearest value is 53836825028381.9765625: even the units were wrong.
+        {"(F/A, 3%, 951) past a double's digits", FactorKind::AnnuityFuture, 300, 951, 10,
+         "53836825028382.1415200942"},
+        {"(F/A, 2%, 951)", FactorKind::AnnuityFuture, 200, 951, 10, "7546287500.3854307485"},
+        {"(P/A, 10%, 5)", FactorKind::AnnuityPresent, 1000, 5, 10, "3.7907867694"},
+        {"(P/A, 0.01%, 360)", FactorKind::AnnuityPresent, 1, 360, 10, "353.5797027853"},
+        {"(P/A, 1000%, 1000)", FactorKind::AnnuityPresent, 100000, 1000, 10, "0.1000000000"},
+        {"(F/P, 30%, 1000)", FactorKind::SingleSumFuture, 3000, 1000, 10, "8.7771254730e+113"},
+        {"(F/P, 1000%, 1000) is 11^1000", FactorKind::SingleSumFuture, 100000, 1000, 10,
+         "2.4699329180e+1041"},
+        {"(P/F, -99.99%, 1000) is 10^4000", FactorKind::SingleSumPresent, -9999, 1000, 10,
+         "1.0000000000e+4000"},
+        {"(F/P, 900%, 15) is 10^15, the first in exponent form", FactorKind::SingleSumFuture, 90000,
+         15, 4, "1.0000e+15"},
+        // Exact halves round up, as a textbook's tables do: 1.005 and 1.5^3 = 3.375.
+        {"(F/P, 0.5%, 1) is 1.005", FactorKind::SingleSumFuture, 50, 1, 2, "1.01"},
+        {"(F/P, 50%, 3) is 3.375", FactorKind::SingleSumFuture, 5000, 3, 2, "3.38"},
+        {"e^(5% x 10)", FactorKind::ContinuousFuture, 500, 10, 10, "1.6487212707"},
+        {"e^(100% x 1) is e", FactorKind::ContinuousFuture, 10000, 1, 10, "2.7182818285"},
+        {"e^(0.01% x 1)", FactorKind::ContinuousFuture, 1, 1, 10, "1.0001000050"},
+        {"e^(1000% x 1000)", FactorKind::ContinuousFuture, 100000, 1000, 10, "8.8068182257e+4342"},
+        {"e^(-10% x 10)", FactorKind::ContinuousPresent, 1000, 10, 10, "0.3678794412"},
+        {"e^(-1000% x 1000)", FactorKind::ContinuousPresent, 100000, 1000, 10, "0.0000000000"},
+    };
+    FactorTableModel model;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        model.setSettings(OneCell(row.kind, row.rate, row.periods, row.decimals));
+        EXPECT_EQ(Shown(model, 0, 0), QString::fromUtf8(row.shown));
+    }
+}
+
+// The exports compute a table row after row, each power from the row before; the window
+// computes every cell by itself. Both must write the same digits, here for every kind at
+// rates from -99.99 % to 1000 % over 0 to 1000 periods, to ten decimals.
+TEST(FactorRowDigits, WritesWhatEachCellWrites) {
+    const std::vector<int> rates{-9999, -5000, 0, 1, 300, 5000, 100000};
+    for (FactorKind kind : calc::kFactorKinds) {
+        FactorRowDigits rows(kind, rates, 0, 1, 10);
+        for (int periods = 0; periods <= 1000; ++periods) {
+            const std::vector<std::string>& row = rows.next();
+            for (std::size_t c = 0; c < rates.size(); ++c)
+                ASSERT_EQ(row[c], FactorDigits(kind, rates[c], periods, 10))
+                    << "kind " << static_cast<int>(kind) << ", rate " << rates[c] << ", n "
+                    << periods;
+        }
     }
 }
 
@@ -68,6 +131,9 @@ TEST(FactorTableModel, DefaultsToOneToThirtyPercentOverFiftyPeriods) {
     EXPECT_EQ(model.headerData(29, Qt::Horizontal).toString(), "i = 30%");
     EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), "n = 1");
     EXPECT_EQ(model.headerData(49, Qt::Vertical).toString(), "n = 50");
+    // As a spreadsheet reads them, in the CSV and the copied text.
+    EXPECT_EQ(model.rateNumber(0), "1%");
+    EXPECT_EQ(model.periodNumber(49), "50");
     EXPECT_EQ(Shown(model, 4, 9), "3.7908");
     EXPECT_EQ(Shown(model, 4, 9, Qt::AccessibleTextRole), "(P/A, 10%, 5) = 3.7908");
     EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
@@ -88,9 +154,8 @@ TEST(FactorTableModel, NamesEachTableInItsOwnNotation) {
          "(F/A, 5%, 10) = 12.5779"},
         {FactorKind::AnnuityPresent, "年金现值系数表 (P/A, i, n)", "i = 5%",
          "(P/A, 5%, 10) = 7.7217"},
-        {FactorKind::ContinuousFuture, "连续复利终值系数表 e^(rn)", "r = 5%",
-         "e^(5% × 10) = 1.6487"},
-        {FactorKind::ContinuousPresent, "连续复利现值系数表 e^(−rn)", "r = 5%",
+        {FactorKind::ContinuousFuture, "连续复利终值系数表 eʳⁿ", "r = 5%", "e^(5% × 10) = 1.6487"},
+        {FactorKind::ContinuousPresent, "连续复利现值系数表 e⁻ʳⁿ", "r = 5%",
          "e^(−5% × 10) = 0.6065"},
     };
     FactorTableModel model;
