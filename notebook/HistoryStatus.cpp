@@ -47,6 +47,10 @@ QString FileUnreadable(const QString& detail) {
     return cannotWrite(QStringLiteral("无法读取历史记录文件（%1）").arg(detail));
 }
 
+QString CannotSetAside(const QString& file) {
+    return cannotWrite(QStringLiteral("历史记录文件 %1 已损坏，且无法改名保存").arg(shown(file)));
+}
+
 QString WriteFailed(const QSqlError& error, const QString& file) {
     const QString folder = QFileInfo(file).absolutePath();
     switch (SqliteCode(error)) {

@@ -24,6 +24,7 @@ QString FolderReadOnly(const QString& folder);
 QString FileReadOnly(const QString& file);
 QString WrittenByNewerVersion();
 QString FileUnreadable(const QString& detail);
+QString CannotSetAside(const QString& file);
 // Why a write failed, from SQLite's error: a full disk, a read-only file or folder, a lock
 // held too long by another instance, a damaged file, or any other error with its text.
 QString WriteFailed(const QSqlError& error, const QString& file);

@@ -102,7 +102,7 @@ HistoryStatus HistoryStore::open() {
     case FileVerdict::Damaged:
     case FileVerdict::Foreign:
         if (!setAside()) {
-            status_.problem = history_problem::FileUnreadable(check.detail);
+            status_.problem = history_problem::CannotSetAside(path());
             return status_;
         }
         break;
@@ -118,19 +118,18 @@ HistoryStatus HistoryStore::open() {
     case FileVerdict::Usable:
         break;
     }
-    if (!openFile(SqliteConnection::Mode::ReadWrite)) {
+    // WAL: readers never wait for the writer, and a commit appends to the journal only.
+    if (!openFile(SqliteConnection::Mode::ReadWrite) ||
+        !connection_.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !connection_.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
+        // SQLite opens a file it may not write for reading, but cannot read a WAL file that
+        // way without a shared-memory file beside it: reading needs a connection of its own.
         failWrite(connection_.lastError());
         if (QFileInfo::exists(path()))
             openFile(SqliteConnection::Mode::ReadOnly);
         return status_;
     }
     writeAllowed_ = true;
-    // WAL: readers never wait for the writer, and a commit appends to the journal only.
-    if (!connection_.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
-        !connection_.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
-        failWrite(connection_.lastError());
-        return status_;
-    }
     if (ensureMigrated())
         status_.writable = true;
     return status_;
@@ -161,6 +160,8 @@ HistoryStatus HistoryStore::openForReading() {
 }
 
 bool HistoryStore::openFile(SqliteConnection::Mode mode) {
+    if (mode == SqliteConnection::Mode::ReadOnly)
+        return connection_.openForReading(path(), kBusyTimeoutMs);
     return connection_.open(path(), mode, kBusyTimeoutMs);
 }
 

@@ -1,6 +1,7 @@
 #include "notebook/SqliteConnection.h"
 
 #include <QAtomicInteger>
+#include <QUrl>
 
 namespace {
 
@@ -23,10 +24,16 @@ bool SqliteConnection::open(const QString& path, Mode mode, int busyTimeoutMs) {
     const QString name = uniqueConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
-        if (mode == Mode::ReadOnly)
+        if (mode != Mode::ReadWrite)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (mode == Mode::Immutable) {
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+            db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                               QStringLiteral("?immutable=1"));
+        } else {
+            db.setDatabaseName(path);
+        }
         db.setConnectOptions(options);
         if (db.open()) {
             name_ = name;
@@ -36,6 +43,17 @@ bool SqliteConnection::open(const QString& path, Mode mode, int busyTimeoutMs) {
     }
     QSqlDatabase::removeDatabase(name);
     return false;
+}
+
+bool SqliteConnection::openForReading(const QString& path, int busyTimeoutMs) {
+    if (!open(path, Mode::ReadOnly, busyTimeoutMs))
+        return false;
+    if (value(QStringLiteral("SELECT count(*) FROM sqlite_schema")).isValid())
+        return true;
+    const int code = SqliteCode(error_);
+    if (code != sqlite_code::kReadOnly && code != sqlite_code::kCantOpen)
+        return true; // the next query meets the same error, and reports it
+    return open(path, Mode::Immutable, busyTimeoutMs);
 }
 
 void SqliteConnection::close() {

@@ -26,7 +26,13 @@ int SqliteCode(const QSqlError& error);
 // thread that opened it.
 class SqliteConnection {
   public:
-    enum class Mode { ReadWrite, ReadOnly };
+    enum class Mode {
+        ReadWrite,
+        ReadOnly,
+        // Read-only, trusting that nobody changes the file meanwhile (SQLite's immutable=1):
+        // no lock is taken and no journal file is needed.
+        Immutable,
+    };
 
     SqliteConnection() = default;
     ~SqliteConnection() { close(); }
@@ -36,6 +42,10 @@ class SqliteConnection {
     // Opens the file (ReadWrite creates it when missing). A writer waiting for another
     // connection's lock gives up after busyTimeoutMs.
     bool open(const QString& path, Mode mode, int busyTimeoutMs);
+    // Opens the file read-only. Reading a WAL file takes a shared-memory file beside it; where
+    // that cannot be created (a read-only folder, where nobody can be writing either), the
+    // file is read as immutable instead.
+    bool openForReading(const QString& path, int busyTimeoutMs);
     void close();
     bool isOpen() const { return !name_.isEmpty(); }
 

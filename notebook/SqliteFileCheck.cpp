@@ -37,7 +37,7 @@ FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version
     file.close();
 
     SqliteConnection connection;
-    if (!connection.open(path, SqliteConnection::Mode::ReadOnly, 1000))
+    if (!connection.openForReading(path, 1000))
         return failed(connection.lastError());
     const QVariant id = connection.value(QStringLiteral("PRAGMA application_id"));
     if (!id.isValid())
