@@ -89,8 +89,9 @@ TEST_P(DamagedHistoryTest, IsMovedAsideAndANewOneStarts) {
                              "新的历史记录从现在开始。")
                   .arg(status.setAsideFile));
     EXPECT_EQ(FileBytes(status.setAsideFile), bad);
-    if (GetParam().withJournal)
+    if (GetParam().withJournal) {
         EXPECT_EQ(FileBytes(status.setAsideFile + QStringLiteral("-wal")), badJournal);
+    }
 
     EXPECT_EQ(store.count({}), 0);
     EXPECT_GT(store.record(EqualSeriesPress("1", "2", "3", " 4")), 0);
@@ -124,8 +125,9 @@ TEST(DamagedHistory, SecondInTheSameMinuteKeepsTheFirst) {
     HistoryStore second(folder.path());
     const QString secondAside = second.open().setAsideFile;
     ASSERT_FALSE(secondAside.isEmpty());
-    if (secondAside.startsWith(firstAside))
+    if (secondAside.startsWith(firstAside)) {
         EXPECT_EQ(secondAside, firstAside + QStringLiteral("-2"));
+    }
     EXPECT_EQ(FileBytes(firstAside), "first");
     EXPECT_EQ(FileBytes(secondAside), "second");
 }
