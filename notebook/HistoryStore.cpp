@@ -217,6 +217,8 @@ void HistoryStore::failWrite(const QSqlError& error) {
 }
 
 bool HistoryStore::recordingOn() {
+    if (!connection_.isOpen())
+        return true;
     const QVariant on =
         connection_.value(QStringLiteral("SELECT value FROM setting WHERE name = 'recording'"));
     return !on.isValid() || on.toBool();
