@@ -22,11 +22,6 @@ const QString kEntryColumns = QStringLiteral(
 // for in the search column row by row.
 constexpr qsizetype kIndexedSearchLength = 3;
 
-// Qt binds a null text as SQL NULL; an empty text is stored as one.
-QString nonNull(const QString& text) {
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 QString compactJson(const QJsonArray& array) {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
@@ -255,13 +250,13 @@ qint64 HistoryStore::record(const PressEntry& entry) {
         "message, marks, search) VALUES (:time, :page, :group, :key, :button, :inputs, "
         ":result, :message, :marks, :search)"));
     insert.bindValue(QStringLiteral(":time"), entry.time.toMSecsSinceEpoch());
-    insert.bindValue(QStringLiteral(":page"), nonNull(entry.page));
-    insert.bindValue(QStringLiteral(":group"), nonNull(entry.group));
-    insert.bindValue(QStringLiteral(":key"), nonNull(entry.groupKey));
-    insert.bindValue(QStringLiteral(":button"), nonNull(entry.button));
+    insert.bindValue(QStringLiteral(":page"), SqlText(entry.page));
+    insert.bindValue(QStringLiteral(":group"), SqlText(entry.group));
+    insert.bindValue(QStringLiteral(":key"), SqlText(entry.groupKey));
+    insert.bindValue(QStringLiteral(":button"), SqlText(entry.button));
     insert.bindValue(QStringLiteral(":inputs"), compactJson(InputsToJson(entry.inputs)));
-    insert.bindValue(QStringLiteral(":result"), nonNull(entry.result));
-    insert.bindValue(QStringLiteral(":message"), nonNull(entry.message));
+    insert.bindValue(QStringLiteral(":result"), SqlText(entry.result));
+    insert.bindValue(QStringLiteral(":message"), SqlText(entry.message));
     insert.bindValue(QStringLiteral(":marks"), compactJson(MarksToJson(entry.marks)));
     insert.bindValue(QStringLiteral(":search"), HistorySearchText(entry));
     if (!connection_.run(insert)) {

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QVariant>
 
+// A text to bind: Qt binds a null QString as SQL NULL, an empty one as ''.
+inline QString SqlText(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // SQLite's primary result codes that this folder tells apart (sqlite3.h).
 namespace sqlite_code {
 inline constexpr int kBusy = 5;

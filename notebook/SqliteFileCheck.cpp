@@ -23,7 +23,8 @@ FileCheck failed(const QSqlError& error) {
 
 } // namespace
 
-FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version) {
+FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version,
+                          CheckReading reading) {
     const QFileInfo info(path);
     if (!info.exists())
         return {FileVerdict::Missing, {}};
@@ -37,7 +38,10 @@ FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version
     file.close();
 
     SqliteConnection connection;
-    if (!connection.openForReading(path, 1000))
+    const bool opened = reading == CheckReading::Alone
+                            ? connection.open(path, SqliteConnection::Mode::Immutable, 1000)
+                            : connection.openForReading(path, 1000);
+    if (!opened)
         return failed(connection.lastError());
     const QVariant id = connection.value(QStringLiteral("PRAGMA application_id"));
     if (!id.isValid())

@@ -19,6 +19,13 @@ struct FileCheck {
     QString detail; // what SQLite or the system said, for a message
 };
 
+// How the file is read for the check.
+enum class CheckReading {
+    Shared, // as one of the connections that may be writing it (WAL files of others too)
+    Alone,  // as a file nobody writes meanwhile: no lock, and no journal file made beside it
+};
+
 // Checks path as a file of the given SQLite application_id and schema version (user_version):
 // the header, the application id, the version and PRAGMA quick_check, which reads every page.
-FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version);
+FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version,
+                          CheckReading reading = CheckReading::Shared);

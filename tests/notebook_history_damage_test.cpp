@@ -26,6 +26,8 @@ struct DamageCase {
     // Puts a bad file in place of the history in folder.
     std::function<void(const QString& folder, const QString& file)> damage;
     bool withJournal; // a -wal file lies beside it
+
+    friend void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
 };
 
 void overwriteMiddle(const QString& folder, const QString& file) {

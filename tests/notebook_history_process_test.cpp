@@ -108,6 +108,8 @@ struct ReadOnlyCase {
     const char* name;
     int presses;          // already in the history when the folder became read-only; -1: no history
     const char* expected; // the child's report, with FOLDER for the folder
+
+    friend void PrintTo(const ReadOnlyCase& folder, std::ostream* out) { *out << folder.name; }
 };
 
 const ReadOnlyCase kReadOnlyCases[] = {
