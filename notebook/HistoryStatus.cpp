@@ -51,6 +51,10 @@ QString CannotSetAside(const QString& file) {
     return cannotWrite(QStringLiteral("历史记录文件 %1 已损坏，且无法改名保存").arg(shown(file)));
 }
 
+QString CannotRead(const QString& detail) {
+    return QStringLiteral("历史记录无法读取：") + detail;
+}
+
 QString WriteFailed(const QSqlError& error, const QString& file) {
     const QString folder = QFileInfo(file).absolutePath();
     switch (SqliteCode(error)) {

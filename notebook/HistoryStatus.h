@@ -28,4 +28,6 @@ QString CannotSetAside(const QString& file);
 // Why a write failed, from SQLite's error: a full disk, a read-only file or folder, a lock
 // held too long by another instance, a damaged file, or any other error with its text.
 QString WriteFailed(const QSqlError& error, const QString& file);
+// Why an existing history cannot be read (by `orvanta --history`): "历史记录无法读取：…".
+QString CannotRead(const QString& detail);
 } // namespace history_problem

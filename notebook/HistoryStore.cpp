@@ -142,13 +142,15 @@ HistoryStatus HistoryStore::openForReading() {
     case FileVerdict::Usable:
     case FileVerdict::Newer:
         if (!openFile(SqliteConnection::Mode::ReadOnly))
-            status_.problem = history_problem::FileUnreadable(connection_.lastError().text());
+            status_.problem = history_problem::CannotRead(connection_.lastError().databaseText());
         break;
     case FileVerdict::Damaged:
     case FileVerdict::Foreign:
+        status_.problem = history_problem::CannotRead(
+            QStringLiteral("文件 %1 已损坏或不是历史记录").arg(QDir::toNativeSeparators(path())));
+        break;
     case FileVerdict::Unreadable:
-        status_.problem = history_problem::FileUnreadable(
-            check.detail.isEmpty() ? QStringLiteral("文件已损坏或不是历史记录") : check.detail);
+        status_.problem = history_problem::CannotRead(check.detail);
         break;
     }
     return status_;
