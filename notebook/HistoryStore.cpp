@@ -134,7 +134,10 @@ HistoryStatus HistoryStore::openForReading() {
     status_ = {};
     connection_.close();
     writeAllowed_ = false;
-    const FileCheck check = CheckSqliteFile(path(), kHistoryApplicationId, kHistoryVersion);
+    // Reading every page is the recorder's part, at start-up; a page found damaged now
+    // fails the query that reads it.
+    const FileCheck check = CheckSqliteFile(path(), kHistoryApplicationId, kHistoryVersion,
+                                            CheckReading::Shared, CheckDepth::Header);
     switch (check.verdict) {
     case FileVerdict::Missing:
     case FileVerdict::Empty:

@@ -43,8 +43,10 @@ class HistoryStore {
     // Nothing throws; the status says what could not be done. A file it cannot write (a
     // read-only folder, a newer version's file) is still opened for reading when it can be.
     HistoryStatus open();
-    // Opens an existing history for reading only: creates, moves and changes nothing. A
-    // missing or empty history reads as no presses; a damaged one as none, with a problem.
+    // Opens an existing history for reading only: creates, moves and changes nothing, and
+    // reads only the file's header, so that it is quick whatever the history's length. A
+    // missing or empty history reads as no presses; a foreign one as none, with a problem;
+    // a damaged page fails the query that meets it.
     HistoryStatus openForReading();
 
     const HistoryStatus& status() const { return status_; }

@@ -24,7 +24,7 @@ FileCheck failed(const QSqlError& error) {
 } // namespace
 
 FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version,
-                          CheckReading reading) {
+                          CheckReading reading, CheckDepth depth) {
     const QFileInfo info(path);
     if (!info.exists())
         return {FileVerdict::Missing, {}};
@@ -59,6 +59,8 @@ FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version
         return failed(connection.lastError());
     if (fileVersion.toInt() > version)
         return {FileVerdict::Newer, {}};
+    if (depth == CheckDepth::Header)
+        return {FileVerdict::Usable, {}};
     const QVariant check = connection.value(QStringLiteral("PRAGMA quick_check"));
     if (!check.isValid())
         return failed(connection.lastError());

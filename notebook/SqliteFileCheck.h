@@ -25,7 +25,14 @@ enum class CheckReading {
     Alone,  // as a file nobody writes meanwhile: no lock, and no journal file made beside it
 };
 
-// Checks path as a file of the given SQLite application_id and schema version (user_version):
-// the header, the application id, the version and PRAGMA quick_check, which reads every page.
+// How much of the file is checked.
+enum class CheckDepth {
+    Header,    // whose and which version it is
+    EveryPage, // and PRAGMA quick_check, which reads every page (a quarter of a second for a
+               // history of 100 000 presses)
+};
+
+// Checks path as a file of the given SQLite application_id and schema version (user_version).
 FileCheck CheckSqliteFile(const QString& path, qint32 applicationId, int version,
-                          CheckReading reading = CheckReading::Shared);
+                          CheckReading reading = CheckReading::Shared,
+                          CheckDepth depth = CheckDepth::EveryPage);
