@@ -1,5 +1,8 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "notebook/HistoryFolder.h"
+#include "notebook/HistoryJsonLines.h"
+#include "notebook/HistoryStore.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,9 +48,31 @@ QString helpText(const QString& program, const QList<QCommandLineOption>& option
     return text;
 }
 
-// Answers --help and --version, and refuses what it does not know, before anything needs a
-// display: the program itself takes no arguments. Exits when there is nothing more to do:
-// with 0 after the help or the version, with 1 after a refusal.
+// Writes the recorded presses to standard output, oldest first, one JSON object a line; an
+// empty or missing history writes nothing. Reads the history the window records into, and
+// changes nothing in it. Returns the exit code.
+int printHistory() {
+    HistoryStore store(HistoryFolder());
+    const HistoryStatus status = store.openForReading();
+    if (!status.problem.isEmpty()) {
+        print(stderr, QStringLiteral("orvanta：") + status.problem + QLatin1Char('\n'));
+        return 1;
+    }
+    const bool read = store.forEachOldestFirst([](const PressEntry& entry) {
+        const QByteArray line = HistoryJsonLine(entry);
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+    });
+    if (!read) {
+        print(stderr, QStringLiteral("orvanta：历史记录无法读取\n"));
+        return 1;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// Answers --help, --version and --history, and refuses what it does not know, before anything needs
+// a display: the program itself takes no arguments. Exits when there is nothing more to do: with 0
+// after the help, the version or the history, with 1 after a refusal or a history that cannot be
+// read.
 void readCommandLine(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvanta"));
@@ -56,8 +81,11 @@ void readCommandLine(int argc, char* argv[]) {
                                   QStringLiteral("显示本帮助后退出"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("显示版本号后退出"));
+    const QCommandLineOption history(
+        QStringLiteral("history"),
+        QStringLiteral("按时间先后输出历史记录（每行一个 JSON 对象）后退出"));
     QCommandLineParser parser;
-    parser.addOptions({help, version});
+    parser.addOptions({help, version, history});
     const QString seeHelp = QStringLiteral("（运行 orvanta --help 查看用法）\n");
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -69,13 +97,16 @@ void readCommandLine(int argc, char* argv[]) {
         std::exit(1);
     }
     if (parser.isSet(help)) {
-        print(stdout, helpText(QCoreApplication::arguments().constFirst(), {help, version}));
+        print(stdout,
+              helpText(QCoreApplication::arguments().constFirst(), {help, version, history}));
         std::exit(0);
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("orvanta %1\n").arg(QCoreApplication::applicationVersion()));
         std::exit(0);
     }
+    if (parser.isSet(history))
+        std::exit(printHistory());
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr, QStringLiteral("orvanta：不接受参数，却收到：") +
                           parser.positionalArguments().join(QLatin1Char(' ')) + seeHelp);

@@ -1,0 +1,51 @@
+#include "notebook/HistorySchema.h"
+
+#include "notebook/SqliteConnection.h"
+
+#include <QStringList>
+#include <initializer_list>
+
+const char* const kUnindexTrigger =
+    "CREATE TRIGGER press_unindexed AFTER DELETE ON press BEGIN "
+    "INSERT INTO press_search(press_search, rowid, search) VALUES ('delete', old.id, old.search); "
+    "END";
+
+namespace {
+
+// The statements that bring a file from the version before toVersion up to it.
+struct Migration {
+    int toVersion;
+    std::initializer_list<const char*> statements;
+};
+
+const Migration kMigrations[] = {
+    {1,
+     {"CREATE TABLE press (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+      "page TEXT NOT NULL, group_caption TEXT NOT NULL, group_key TEXT NOT NULL, "
+      "button TEXT NOT NULL, inputs TEXT NOT NULL, result TEXT NOT NULL, "
+      "message TEXT NOT NULL, marks TEXT NOT NULL, search TEXT NOT NULL)",
+      // Each filter lists its rows in id order, so a page of the newest needs no sort.
+      "CREATE INDEX press_by_page ON press(page)",
+      "CREATE INDEX press_by_group ON press(group_caption)",
+      "CREATE VIRTUAL TABLE press_search USING fts5(search, content='press', "
+      "content_rowid='id', tokenize='trigram case_sensitive 1')",
+      "CREATE TRIGGER press_indexed AFTER INSERT ON press BEGIN "
+      "INSERT INTO press_search(rowid, search) VALUES (new.id, new.search); END",
+      kUnindexTrigger, "CREATE TABLE setting (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
+      "INSERT INTO setting (name, value) VALUES ('recording', 1)"}},
+};
+
+} // namespace
+
+bool MigrateHistory(SqliteConnection& connection, int fromVersion) {
+    for (const Migration& migration : kMigrations) {
+        if (migration.toVersion <= fromVersion)
+            continue;
+        for (const char* statement : migration.statements)
+            if (!connection.exec(QString::fromUtf8(statement)))
+                return false;
+    }
+    return connection.exec(
+               QStringLiteral("PRAGMA application_id = %1").arg(kHistoryApplicationId)) &&
+           connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(kHistoryVersion));
+}
