@@ -111,6 +111,44 @@ TEST(CashFlowLayout, ShowsTheTicksAndArrowsOfTextbookDiagrams) {
     }
 }
 
+// Times between periods, beyond n or off the axis, and a diagram with nothing on it.
+TEST(CashFlowLayout, TakesAnyTimes) {
+    const struct {
+        const char* name;
+        CashFlow flow;
+        const char* axis;
+        QStringList arrows;
+    } rows[] = {
+        {"nothing at all", CashFlow{}, "0", {}},
+        {"half way through a period, between its two ticks",
+         CashFlow{4, false, QString(), {Arrow(2.5, +1, QStringLiteral("X"))}},
+         "0 1 2 3 4",
+         {"2.5 ↑ X"}},
+        {"beyond n, which lengthens the axis",
+         CashFlow{2, false, QString(), {Arrow(5, -1, QStringLiteral("Y"))}},
+         "0 1 2 3 4 5",
+         {"5 ↓ Y"}},
+        {"before 0 or not a number, not drawn",
+         CashFlow{
+             3,
+             false,
+             QString(),
+             {Arrow(-1, +1, QStringLiteral("Z")), Arrow(std::nan(""), +1, QStringLiteral("W"))}},
+         "0 1 2 3",
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CashFlowLayout layout = LayOut(row.flow);
+        EXPECT_EQ(AxisText(layout), QString::fromUtf8(row.axis));
+        EXPECT_EQ(ArrowsText(layout), row.arrows);
+        EXPECT_GT(layout.size.height(), 0);
+    }
+    // Drawn between its ticks, half way.
+    const CashFlowLayout between = LayOut(rows[1].flow);
+    EXPECT_DOUBLE_EQ(between.arrows[0].tip.x(), (between.ticks[2].x + between.ticks[3].x) / 2);
+}
+
 // Up to twenty unequal amounts are all drawn where the width allows; in less room the
 // middle is left out and "…" says so.
 TEST(CashFlowLayout, LeavesOutTheMiddleOfUnequalAmountsOnlyWhenNarrow) {
