@@ -44,7 +44,7 @@ QStringList ArrowsText(const CashFlowLayout& layout) {
     QStringList texts;
     for (const CashFlowArrowPlace& arrow : arrows)
         texts << QStringLiteral("%1 %2 %3")
-                     .arg(arrow.time)
+                     .arg(arrow.time, 0, 'g', 12)
                      .arg(arrow.direction > 0 ? QStringLiteral("↑") : QStringLiteral("↓"))
                      .arg(arrow.label);
     return texts;
@@ -128,12 +128,16 @@ TEST(CashFlowLayout, TakesAnyTimes) {
          CashFlow{2, false, QString(), {Arrow(5, -1, QStringLiteral("Y"))}},
          "0 1 2 3 4 5",
          {"5 ↓ Y"}},
-        {"before 0 or not a number, not drawn",
-         CashFlow{
-             3,
-             false,
-             QString(),
-             {Arrow(-1, +1, QStringLiteral("Z")), Arrow(std::nan(""), +1, QStringLiteral("W"))}},
+        {"a million periods on, written in full",
+         CashFlow{2, false, QString(), {Arrow(1e6, +1, QStringLiteral("V"))}},
+         "0 1 2 3 … 999999 1000000",
+         {"1000000 ↑ V"}},
+        {"later than any axis reaches, before 0 or not a number: not drawn",
+         CashFlow{3,
+                  false,
+                  QString(),
+                  {Arrow(1e12, +1, QStringLiteral("U")), Arrow(-1, +1, QStringLiteral("Z")),
+                   Arrow(std::nan(""), +1, QStringLiteral("W"))}},
          "0 1 2 3",
          {}},
     };

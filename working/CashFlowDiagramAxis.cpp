@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -11,11 +13,11 @@ namespace {
 
 // The first periods a long series keeps ahead of "…", as textbooks write 0 1 2 3 … n.
 constexpr int kLeadingPeriods = 3;
-
-// Whether the arrow lies on the axis at all; times before 0 (and not numbers) are not drawn.
-bool OnAxis(const CashFlowArrow& arrow, int end) {
-    return arrow.time >= 0 && arrow.time <= end;
-}
+// An arrow later than this is not drawn: no axis reaches it.
+constexpr double kLatestTime = 1e9;
+// A time is written with up to this many digits: whole periods in full, never in powers of
+// ten.
+constexpr int kTimeDigits = 12;
 
 // How one arrow looks at its period: where in the period, which way, its label, whether
 // unknown.
@@ -31,31 +33,49 @@ struct ArrowLook {
 };
 using PeriodLook = std::vector<ArrowLook>;
 
-// What each period shows, in an order that makes two periods that look alike compare equal.
-std::vector<PeriodLook> Looks(const CashFlow& flow, int end) {
-    std::vector<PeriodLook> looks(static_cast<std::size_t>(end) + 1);
+// What each period with arrows shows, in an order that makes two periods that look alike
+// compare equal. Periods without arrows all look alike, empty, and are not held.
+std::map<int, PeriodLook> Looks(const CashFlow& flow, int end) {
+    std::map<int, PeriodLook> looks;
     for (const CashFlowArrow& arrow : flow.arrows) {
-        if (!OnAxis(arrow, end))
+        if (!CashFlowOnAxis(arrow, end))
             continue;
         const int period = CashFlowPeriodOf(arrow.time);
         looks[period].push_back(
             {arrow.time - period, arrow.direction >= 0, arrow.unknown, arrow.label});
     }
-    for (PeriodLook& look : looks)
+    for (auto& [period, look] : looks)
         std::sort(look.begin(), look.end());
     return looks;
 }
 
 // The periods no elision may hide: both ends, each period that looks unlike a neighbour, and
-// the period after an arrow that falls between two.
+// the period after an arrow that falls between two. Only a period with arrows, or an empty
+// one beside it, can look unlike a neighbour.
 std::set<int> PeriodsThatDiffer(const CashFlow& flow, int end) {
-    const std::vector<PeriodLook> looks = Looks(flow, end);
+    const std::map<int, PeriodLook> looks = Looks(flow, end);
     std::set<int> periods{0, end};
-    for (int period = 1; period < end; ++period)
-        if (looks[period] != looks[period - 1] || looks[period] != looks[period + 1])
+    const auto keep = [&](int period) {
+        if (period > 0 && period < end)
             periods.insert(period);
+    };
+    const PeriodLook none;
+    for (auto at = looks.begin(); at != looks.end(); ++at) {
+        const auto& [period, look] = *at;
+        const auto before = at == looks.begin() ? looks.end() : std::prev(at);
+        const auto after = std::next(at);
+        const bool arrowsBefore = before != looks.end() && before->first == period - 1;
+        const bool arrowsAfter = after != looks.end() && after->first == period + 1;
+        if (look != (arrowsBefore ? before->second : none) ||
+            look != (arrowsAfter ? after->second : none))
+            keep(period);
+        if (!arrowsBefore)
+            keep(period - 1);
+        if (!arrowsAfter)
+            keep(period + 1);
+    }
     for (const CashFlowArrow& arrow : flow.arrows)
-        if (OnAxis(arrow, end) && arrow.time != std::floor(arrow.time))
+        if (CashFlowOnAxis(arrow, end) && arrow.time != std::floor(arrow.time))
             periods.insert(CashFlowPeriodOf(arrow.time) + 1);
     return periods;
 }
@@ -98,9 +118,13 @@ std::set<int> Ends(const std::set<int>& periods, int count) {
 int CashFlowAxisEnd(const CashFlow& flow) {
     double end = std::max(flow.periods, flow.periodsUnknown ? 1 : 0);
     for (const CashFlowArrow& arrow : flow.arrows)
-        if (arrow.time > end && std::isfinite(arrow.time))
+        if (arrow.time > end && arrow.time <= kLatestTime)
             end = std::ceil(arrow.time);
     return static_cast<int>(end);
+}
+
+bool CashFlowOnAxis(const CashFlowArrow& arrow, int end) {
+    return arrow.time >= 0 && arrow.time <= end;
 }
 
 int CashFlowPeriodOf(double time) {
@@ -110,10 +134,10 @@ int CashFlowPeriodOf(double time) {
 QString CashFlowTimeText(const CashFlow& flow, double time) {
     const int end = CashFlowAxisEnd(flow);
     if (!flow.periodsUnknown || time <= end / 2)
-        return QString::number(time);
+        return QString::number(time, 'g', kTimeDigits);
     if (time == end)
         return QStringLiteral("n");
-    return QStringLiteral("n−") + QString::number(end - time);
+    return QStringLiteral("n−") + QString::number(end - time, 'g', kTimeDigits);
 }
 
 QList<CashFlowAxis> CashFlowAxisChoices(const CashFlow& flow, int maxSlots) {

@@ -22,8 +22,12 @@ struct CashFlowSlot {
 };
 using CashFlowAxis = QList<CashFlowSlot>;
 
-// The last period of the axis: n, or the period of an arrow beyond it.
+// The last period of the axis: n, or the period of an arrow beyond it (up to a billion).
 int CashFlowAxisEnd(const CashFlow& flow);
+
+// Whether an arrow is drawn on an axis running to end: not before 0, nor at a time that is
+// not a number.
+bool CashFlowOnAxis(const CashFlowArrow& arrow, int end);
 
 // The period an arrow is drawn from: the whole period at or before its time.
 int CashFlowPeriodOf(double time);

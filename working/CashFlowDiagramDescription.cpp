@@ -37,9 +37,10 @@ QString AmountText(const CashFlowArrow& arrow) {
 // The arrows on the axis in order of time, runs of alike arrows at consecutive whole periods
 // joined. Sorted by time, an arrow can only continue the latest run of its kind.
 std::vector<Run> Runs(const CashFlow& flow) {
+    const int end = CashFlowAxisEnd(flow);
     std::vector<const CashFlowArrow*> arrows;
     for (const CashFlowArrow& arrow : flow.arrows)
-        if (arrow.time >= 0 && std::isfinite(arrow.time))
+        if (CashFlowOnAxis(arrow, end))
             arrows.push_back(&arrow);
     std::stable_sort(
         arrows.begin(), arrows.end(),

@@ -3,6 +3,7 @@
 #include "working/CashFlowDiagramData.h"
 
 #include <QString>
+#include <QStringList>
 
 // The cash-flow diagram in one line, for a screen reader and an image's alt text: the axis,
 // then each amount in order of time, a run of equal amounts over consecutive periods said

@@ -163,8 +163,9 @@ class Attempt {
         const QHash<int, int> slotOf = SlotOfPeriod(axis_);
         hiddenAbove_.assign(axis_.size(), false);
         hiddenBelow_.assign(axis_.size(), false);
+        const int end = CashFlowAxisEnd(flow_);
         for (const CashFlowArrow& arrow : flow_.arrows) {
-            if (!(arrow.time >= 0) || !std::isfinite(arrow.time))
+            if (!CashFlowOnAxis(arrow, end))
                 continue;
             const int period = CashFlowPeriodOf(arrow.time);
             if (const auto slot = slotOf.constFind(period); slot != slotOf.cend()) {
@@ -276,7 +277,7 @@ class Attempt {
         const qreal largest = LargestAmount(flow_);
         QHash<QString, int> countAt;
         const auto key = [](const ShownArrow& shown) {
-            return QString::number(shown.arrow->time) + (Up(*shown.arrow) ? u'+' : u'-');
+            return QString::number(shown.arrow->time, 'g', 17) + (Up(*shown.arrow) ? u'+' : u'-');
         };
         for (const ShownArrow& shown : shown_)
             ++countAt[key(shown)];

@@ -11,7 +11,7 @@
 
 class QPaintDevice;
 
-// Where each part of a cash-flow diagram goes, for a width, in the units of the paint device
+// Where each piece of a cash-flow diagram goes, for a width, in the units of the paint device
 // its font is measured on. Every size follows the font's line height, so the drawing scales
 // with its text: on screen at any scale, in an image, on a PDF page.
 
