@@ -41,26 +41,26 @@ std::vector<Case> cases() {
     return {
         {"EqualFromPresent/n=32766/unmet",
          [] { return literal::EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f); },
-         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f); }},
+         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f).outcome; }},
         {"EqualFromPresent/n=32766/met_near_1pct",
          [] { return literal::EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f); },
-         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f); }},
+         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f).outcome; }},
         {"EqualFromPresent/n=360/unmet",
          [] { return literal::EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f); },
-         [] { return EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f); }},
+         [] { return EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f).outcome; }},
         {"EqualFromFuture/n=32766",
          [] { return literal::EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f); },
-         [] { return EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f); }},
+         [] { return EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f).outcome; }},
         {"UnequalFromPresent/n=20/unmet",
          [amounts] {
              return literal::StepSearch(1, 0.5f, StopTest::AtMost, [&](std::int16_t k) {
                  return UnequalSeriesPresentValueAt(k, amounts);
              });
          },
-         [amounts] { return UnequalSeriesRateFromPresentValue(amounts, 0.5f); }},
+         [amounts] { return UnequalSeriesRateFromPresentValue(amounts, 0.5f).outcome; }},
         {"PeriodsFromPresent/10000_steps",
          [] { return literal::SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0); },
-         [] { return SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0); }},
+         [] { return SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0).outcome; }},
     };
 }
 

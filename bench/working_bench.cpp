@@ -1,7 +1,6 @@
-// The slowest presses with and without their working recorded (a few steps past the stop and
-// the chart samples), which must not make a press slow, and the exact solutions that follow a
-// press on another thread (CompleteExactly), the slowest inputs among them: their time is
-// reported, not bounded.
+// The slowest presses, each with its working (a few steps past the stop and the chart
+// samples), and the exact solutions that follow a press on another thread (CompleteExactly),
+// the slowest inputs among them: their time is reported, not bounded.
 #include "calc/ExactCompletion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-using Press = std::function<calc::Outcome(calc::Working*)>;
+using Press = std::function<calc::Computed()>;
 
 struct Case {
     std::string name;
@@ -39,50 +38,42 @@ std::vector<Case> Cases() {
     return {
         // Every step to the last, 32766 terms a step until the terms vanish.
         {"EqualFromPresent/n=32766/unmet",
-         [](Working* w) { return EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f, w); }},
+         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f); }},
         // Met near the start, but the steps past it sum all 32766 growing terms.
         {"EqualFromFuture/n=32766",
-         [](Working* w) { return EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f, w); }},
+         [] { return EqualSeriesRateFromFutureValue(32766, 100.0f, 1e7f); }},
         {"UnequalFromPresent/n=20/unmet",
-         [amounts](Working* w) { return UnequalSeriesRateFromPresentValue(amounts, 0.5f, w); }},
+         [amounts] { return UnequalSeriesRateFromPresentValue(amounts, 0.5f); }},
         // Signs that change more than once: every real rate is counted and given.
         {"UnequalFromPresent/n=20/signs_change",
-         [mixed](Working* w) { return UnequalSeriesRateFromPresentValue(mixed, 100.0f, w); }},
+         [mixed] { return UnequalSeriesRateFromPresentValue(mixed, 100.0f); }},
         // Amounts typed to the ends of single precision: the exact polynomial's whole
         // coefficients run to hundreds of digits.
         {"UnequalFromPresent/n=20/extreme_magnitudes",
-         [](Working* w) {
+         [] {
              const char* typed[] = {"3.4E+38", "1E-45",  "0.1",   "123456.789", "-1E-20",
                                     "99",      "-32768", "1E+38", "88.8",       "1E-38"};
              std::vector<Typed<float>> extreme;
              for (int i = 0; i < 20; ++i)
                  extreme.push_back(AsTyped(typed[(i * 7) % 10]));
-             return UnequalSeriesRateFromPresentValue(extreme, AsTyped("1E-45"), w);
+             return UnequalSeriesRateFromPresentValue(extreme, AsTyped("1E-45"));
          }},
         // A mortgage whose exact rate lies far below the reading.
         {"EqualFromPresent/n=360",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(360, AsTyped("600"), AsTyped("80000"), w);
-         }},
+         [] { return EqualSeriesRateFromPresentValue(360, AsTyped("600"), AsTyped("80000")); }},
         // No search: the count is beyond the counter, but the equation is solved.
         {"EqualFromPresent/n=32767/beyond_the_counter",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(32767, AsTyped("600"), AsTyped("60000"), w);
-         }},
+         [] { return EqualSeriesRateFromPresentValue(32767, AsTyped("600"), AsTyped("60000")); }},
         {"PeriodsFromPresent/10000_steps",
-         [](Working* w) { return SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0, w); }},
+         [] { return SeriesPeriodsFromPresentValue(10.0, 100.0, 1000.0); }},
         // Answer 9999.999 %: the search runs to its last step.
         {"EqualFromPresent/n=5000/target_1",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(5000, AsTyped("100"), AsTyped("1"), w);
-         }},
+         [] { return EqualSeriesRateFromPresentValue(5000, AsTyped("100"), AsTyped("1")); }},
         {"EqualFromPresent/n=360/target_1e-45",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(360, AsTyped("1"), AsTyped("1e-45"), w);
-         }},
+         [] { return EqualSeriesRateFromPresentValue(360, AsTyped("1"), AsTyped("1e-45")); }},
         // Twenty amounts of sixty digits from 1E-400 to 1E+38, signs mixed.
         {"UnequalFromPresent/n=20/sixty_digits",
-         [](Working* w) {
+         [] {
              std::vector<Typed<float>> amounts;
              for (int k = 0; k < 20; ++k) {
                  std::string digits = "1";
@@ -92,47 +83,37 @@ std::vector<Case> Cases() {
                      (k % 3 == 1 ? "-" : "") + digits + "e" + std::to_string(-400 + 22 * k);
                  amounts.push_back({std::strtof(text.c_str(), nullptr), TypedDecimal(text)});
              }
-             return UnequalSeriesRateFromPresentValue(amounts, AsTyped("1e38"), w);
+             return UnequalSeriesRateFromPresentValue(amounts, AsTyped("1e38"));
          }},
         // Two roots 10^−200 apart: u² − 3·10^−200 u = −2·10^−400 at u = 10^−200 and 2·10^−200.
         {"UnequalFromFuture/n=2/roots_1e-200_apart",
-         [](Working* w) {
+         [] {
              return UnequalSeriesRateFromFutureValue({AsTyped("1"), AsTyped("-3e-200")},
-                                                     AsTyped("-2e-400"), w);
+                                                     AsTyped("-2e-400"));
          }},
         {"EqualFromPresent/n=32766/mortgage",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(32766, AsTyped("600"), AsTyped("60000"), w);
-         }},
+         [] { return EqualSeriesRateFromPresentValue(32766, AsTyped("600"), AsTyped("60000")); }},
         // A rate of −300 %: whole numbers of periods only, (−2)^6 = 64.
         {"PeriodsFromFuture/rate_-300",
-         [](Working* w) {
+         [] {
              return SeriesPeriodsFromFutureValue({-300.0, TypedDecimal("-300")},
                                                  {1.0, TypedDecimal("1")},
-                                                 {-21.0, TypedDecimal("-21")}, w);
+                                                 {-21.0, TypedDecimal("-21")});
          }},
     };
 }
 
 void RegisterCases() {
     for (const Case& c : Cases()) {
-        benchmark::RegisterBenchmark(("Plain/" + c.name).c_str(), [c](benchmark::State& state) {
+        // The press as the window makes it: the outcome and its working, in one pass.
+        benchmark::RegisterBenchmark(("Press/" + c.name).c_str(), [c](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(c.press(nullptr));
+                benchmark::DoNotOptimize(c.press());
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("WithWorking/" + c.name).c_str(),
-                                     [c](benchmark::State& state) {
-                                         for (auto _ : state) {
-                                             calc::Working working;
-                                             benchmark::DoNotOptimize(c.press(&working));
-                                         }
-                                     })
-            ->Unit(benchmark::kMillisecond);
         // The exact solution of the press, as the thread pool finds it after the press.
         benchmark::RegisterBenchmark(("ExactSolution/" + c.name).c_str(), [c](benchmark::State&
                                                                                   state) {
-            calc::Working pressed;
-            c.press(&pressed);
+            const calc::Working pressed = c.press().working;
             if (!pressed.question) {
                 state.SkipWithError("the press asks no exact question");
                 return;

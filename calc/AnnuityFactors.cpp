@@ -13,12 +13,10 @@ namespace calc {
 
 namespace {
 
-// An annuity factor: what it is called, the powers of 1 + i its formula takes (their
+// An annuity factor: what it computes, the powers of 1 + i its formula takes (their
 // exponents given by the periods), and the formula of i and those powers.
 struct AnnuityFormula {
-    const char* title;
-    const char* formula;
-    const char* resultName;
+    Computation computation;
     std::function<std::vector<double>(double n)> exponents;
     std::function<double(double i, const std::vector<double>& powers)> factor;
 };
@@ -29,24 +27,13 @@ struct Powers {
     std::vector<double> powers;
 };
 
-std::string PowerName(double exponent) {
-    return exponent < 0.0 ? "(1 + i)^(" + WrittenComputed(exponent) + ")"
-                          : "(1 + i)^" + WrittenComputed(exponent);
-}
-
-// Notes the inputs, i, 1 + i and each power that has a real value. A zero rate (the division
-// by i) or a power without a real value ends the computation: failed holds why.
+// Notes i, 1 + i and each power that has a real value. A zero rate (the division by i) or a
+// power without a real value ends the computation: failed holds why.
 std::optional<Powers> NotePowers(const AnnuityFormula& formula, float ratePercent, float periods,
                                  Recorder& record, Outcome& failed) {
-    record.describe([&](Working& w) {
-        w.title = formula.title;
-        w.formula = formula.formula;
-        w.inputs = {{"利率 r", ratePercent, "%/期"}, {"期数 n", periods, "期"}};
-        w.resultName = formula.resultName;
-    });
     Powers p;
-    p.i = record.note("i = r / 100", FractionInDouble(ratePercent));
-    const double base = record.note("1 + i", 1.0 + p.i);
+    p.i = record.note(Role::RateFraction, FractionInDouble(ratePercent));
+    const double base = record.note(Role::OnePlusRate, 1.0 + p.i);
     std::optional<double> withoutValue;
     for (double exponent : formula.exponents(periods)) {
         if (!HasRealPower(base, exponent)) {
@@ -55,65 +42,58 @@ std::optional<Powers> NotePowers(const AnnuityFormula& formula, float ratePercen
             continue;
         }
         p.powers.push_back(
-            record.note([&] { return PowerName(exponent); }, std::pow(base, exponent)));
+            record.note(Role::PowerOfOnePlusRate, std::pow(base, exponent), exponent));
     }
     if (p.i == 0.0) {
-        failed = record.fail(Reason::InputOutOfRange,
-                             [] { return "利率 r = 0，i = 0 作除数：公式成为 0 / 0，没有值。"; });
+        failed = record.fail(Reason::InputOutOfRange, {WhyNoResult::ZeroRateDivides, {}});
         return std::nullopt;
     }
     if (withoutValue) {
-        failed = record.fail(Reason::InputOutOfRange, [&] {
-            return "底数 1 + i = " + WrittenComputed(base) + " 的 " +
-                   WrittenComputed(*withoutValue) +
-                   " 次幂没有实数值（负底数只能取整数次幂，0 不能取负数次幂）。";
-        });
+        failed = record.fail(Reason::InputOutOfRange,
+                             {WhyNoResult::PowerHasNoValue, {base, *withoutValue}});
         return std::nullopt;
     }
     return p;
 }
 
 // The factor over the periods 0 … n, the answer marked.
-void ChartAnnuity(Recorder& record, const AnnuityFormula& formula, double i, float periods) {
-    record.chart([&](Working& w) {
-        ChartOverPeriods(w, periods, formula.resultName, [&](double t) {
-            std::vector<double> powers;
-            for (double exponent : formula.exponents(t))
-                powers.push_back(std::pow(1.0 + i, exponent));
-            return formula.factor(i, powers);
-        });
+void ChartAnnuity(Working& working, const AnnuityFormula& formula, double i, float periods) {
+    ChartOverPeriods(working, periods, Role::Answer, [&](double t) {
+        std::vector<double> powers;
+        for (double exponent : formula.exponents(t))
+            powers.push_back(std::pow(1.0 + i, exponent));
+        return formula.factor(i, powers);
     });
 }
 
-Outcome Annuity(const AnnuityFormula& formula, float ratePercent, float periods, Working* working) {
-    Recorder record(working);
-    Outcome failed = Reason::InputOutOfRange;
-    const std::optional<Powers> p = NotePowers(formula, ratePercent, periods, record, failed);
+Computed Annuity(const AnnuityFormula& formula, float ratePercent, float periods) {
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, formula.computation);
+    record.input(Role::Rate, ratePercent);
+    record.input(Role::Periods, periods);
+    const std::optional<Powers> p =
+        NotePowers(formula, ratePercent, periods, record, computed.outcome);
     if (!p)
-        return failed;
-    const Outcome outcome = record.finish(formula.factor(p->i, p->powers));
-    ChartAnnuity(record, formula, p->i, periods);
-    return outcome;
+        return computed;
+    computed.outcome = record.finish(formula.factor(p->i, p->powers));
+    ChartAnnuity(computed.working, formula, p->i, periods);
+    return computed;
 }
 
 const AnnuityFormula kOrdinaryFuture{
-    "普通年金终值系数", "(F/A, i, n) = [(1 + i)^n − 1] / i", "(F/A, i, n)",
-    [](double n) { return std::vector<double>{n}; },
+    Computation::OrdinaryAnnuityFutureFactor, [](double n) { return std::vector<double>{n}; },
     [](double i, const std::vector<double>& p) { return (p[0] - 1.0) / i; }};
 
 const AnnuityFormula kDueFuture{
-    "预付年金终值系数", "预付年金终值系数 = [(1 + i)^(n + 1) − 1] / i − 1", "预付年金终值系数",
-    [](double n) { return std::vector<double>{n + 1.0}; },
+    Computation::AnnuityDueFutureFactor, [](double n) { return std::vector<double>{n + 1.0}; },
     [](double i, const std::vector<double>& p) { return (p[0] - 1.0) / i - 1.0; }};
 
 const AnnuityFormula kOrdinaryPresent{
-    "普通年金现值系数", "(P/A, i, n) = [1 − (1 + i)^−n] / i", "(P/A, i, n)",
-    [](double n) { return std::vector<double>{-n}; },
+    Computation::OrdinaryAnnuityPresentFactor, [](double n) { return std::vector<double>{-n}; },
     [](double i, const std::vector<double>& p) { return (1.0 - p[0]) / i; }};
 
 const AnnuityFormula kDuePresent{
-    "预付年金现值系数", "预付年金现值系数 = [1 − (1 + i)^−(n − 1)] / i + 1", "预付年金现值系数",
-    [](double n) { return std::vector<double>{-n + 1.0}; },
+    Computation::AnnuityDuePresentFactor, [](double n) { return std::vector<double>{-n + 1.0}; },
     [](double i, const std::vector<double>& p) { return (1.0 - p[0]) / i + 1.0; }};
 
 // (P/A, i, n) × (P/F, i, m), the annuity part and the discount part apart.
@@ -123,78 +103,78 @@ double DeferredAnnuityPart(double i, const std::vector<double>& p) {
 
 } // namespace
 
-Outcome OrdinaryAnnuityFutureFactor(float ratePercent, float periods, Working* working) {
-    return Annuity(kOrdinaryFuture, ratePercent, periods, working);
+Computed OrdinaryAnnuityFutureFactor(float ratePercent, float periods) {
+    return Annuity(kOrdinaryFuture, ratePercent, periods);
 }
 
-Outcome AnnuityDueFutureFactor(float ratePercent, float periods, Working* working) {
-    return Annuity(kDueFuture, ratePercent, periods, working);
+Computed AnnuityDueFutureFactor(float ratePercent, float periods) {
+    return Annuity(kDueFuture, ratePercent, periods);
 }
 
-Outcome OrdinaryAnnuityPresentFactor(float ratePercent, float periods, Working* working) {
-    return Annuity(kOrdinaryPresent, ratePercent, periods, working);
+Computed OrdinaryAnnuityPresentFactor(float ratePercent, float periods) {
+    return Annuity(kOrdinaryPresent, ratePercent, periods);
 }
 
-Outcome AnnuityDuePresentFactor(float ratePercent, float periods, Working* working) {
-    return Annuity(kDuePresent, ratePercent, periods, working);
+Computed AnnuityDuePresentFactor(float ratePercent, float periods) {
+    return Annuity(kDuePresent, ratePercent, periods);
 }
 
-Outcome PerpetuityPresentFactor(float ratePercent, Working* working) {
-    Recorder record(working);
-    record.describe([&](Working& w) {
-        w.title = "永续年金现值系数";
-        w.formula = "永续年金现值系数 = 1 / i = 100 / r";
-        w.inputs = {{"利率 r", ratePercent, "%/期"}};
-        w.resultName = "永续年金现值系数";
-    });
-    if (ratePercent == 0.0f)
-        return record.fail(Reason::InputOutOfRange, [] { return "利率 r = 0 作除数，没有值。"; });
-    const Outcome outcome = record.finish(100.0 / ratePercent);
+Computed PerpetuityPresentFactor(float ratePercent) {
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::PerpetuityPresentFactor);
+    record.input(Role::Rate, ratePercent);
+    if (ratePercent == 0.0f) {
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::PerpetuityAtZero, {}});
+        return computed;
+    }
+    computed.outcome = record.finish(100.0 / ratePercent);
     // Over the rate: from half the rate to twice it, the answer in the middle.
-    record.chart([&](Working& w) {
+    Working& w = computed.working;
+    if (w.result) {
         const double r = ratePercent;
-        w.chart.xLabel = "利率 r (%/期)";
-        w.chart.yLabel = "永续年金现值系数";
+        w.chart.xAxis = Role::Rate;
+        w.chart.yAxis = Role::Answer;
         w.chart.curve = SampleCurve(r / 2.0, r * 2.0, [](double x) { return 100.0 / x; });
         w.chart.reading = ChartPoint{r, *w.result};
-    });
-    return outcome;
+    }
+    return computed;
 }
 
-Outcome DeferredAnnuityPresentFactor(float ratePercent, float periods, float deferredPeriods,
-                                     Working* working) {
+Computed DeferredAnnuityPresentFactor(float ratePercent, float periods, float deferredPeriods) {
     const double m = deferredPeriods;
     const AnnuityFormula formula{
-        "递延年金现值系数", "(P/A, i, n) × (P/F, i, m) = [1 − (1 + i)^−n] / i × (1 + i)^−m",
-        "递延年金现值系数",
+        Computation::DeferredAnnuityPresentFactor,
         [m](double n) {
             return std::vector<double>{-n, -m};
         },
         [](double i, const std::vector<double>& p) { return DeferredAnnuityPart(i, p) * p[1]; }};
-    Recorder record(working);
-    Outcome failed = Reason::InputOutOfRange;
-    const std::optional<Powers> p = NotePowers(formula, ratePercent, periods, record, failed);
-    record.describe([&](Working& w) { w.inputs.push_back({"递延期数 m", deferredPeriods, "期"}); });
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, formula.computation);
+    record.input(Role::Rate, ratePercent);
+    record.input(Role::Periods, periods);
+    record.input(Role::DeferredPeriods, deferredPeriods);
+    const std::optional<Powers> p =
+        NotePowers(formula, ratePercent, periods, record, computed.outcome);
     if (!p)
-        return failed;
+        return computed;
     // No periods of payment leave nothing to discount, however far the deferral.
     if (periods == 0.0f) {
-        const Outcome nothing = record.finish(0.0, 0.0f);
-        ChartAnnuity(record, formula, p->i, periods);
-        return nothing;
+        computed.outcome = record.finish(0.0, 0.0f);
+        ChartAnnuity(computed.working, formula, p->i, periods);
+        return computed;
     }
     const double annuity = DeferredAnnuityPart(p->i, p->powers);
     const double discount = p->powers[1];
     // Either part beyond double range, or a discount that vanished, leaves the product
     // without a value single precision could show.
-    if (!std::isfinite(annuity) || !std::isfinite(discount) || discount == 0.0)
-        return record.fail(Reason::ResultOutOfRange, [] {
-            return "年金部分 [1 − (1 + i)^−n] / i 或折现部分 (1 + i)^−m "
-                   "超出双精度范围或小到为 0，乘积无法用单精度表示。";
-        });
-    const Outcome outcome = record.finish(annuity * discount);
-    ChartAnnuity(record, formula, p->i, periods);
-    return outcome;
+    if (!std::isfinite(annuity) || !std::isfinite(discount) || discount == 0.0) {
+        computed.outcome = record.fail(Reason::ResultOutOfRange, {WhyNoResult::DeferredParts, {}});
+        return computed;
+    }
+    computed.outcome = record.finish(annuity * discount);
+    ChartAnnuity(computed.working, formula, p->i, periods);
+    return computed;
 }
 
 } // namespace calc

@@ -1,7 +1,5 @@
 #include "calc/Decimal.h"
 
-#include "calc/WrittenNumber.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,8 +17,6 @@
 namespace calc {
 
 namespace {
-
-const char* const kMinus = "−";
 
 // Drops trailing zeros into the exponent, so that 1200 is 12 × 10^2.
 void Normalise(Decimal& d) {
@@ -83,30 +79,6 @@ Decimal Decimal::FromScientific(const std::string& text) {
         return Decimal{};
     d.exponent = firstPower - static_cast<long long>(d.digits.size()) + 1;
     return d;
-}
-
-std::string Decimal::written() const {
-    return WrittenDigits(negative, digits, exponent + static_cast<long long>(digits.size()) - 1);
-}
-
-std::string Decimal::text() const {
-    const std::string sign = negative && !isZero() ? kMinus : "";
-    const auto count = static_cast<long long>(digits.size());
-    const long long beforePoint = count + exponent; // digits before the point
-    if (beforePoint > 15 || beforePoint < -5) {
-        std::string mantissa = digits.substr(0, 1);
-        if (count > 1)
-            mantissa.append(1, '.').append(digits, 1); // appended: GCC 12 -Wrestrict
-        const long long power = beforePoint - 1;
-        return sign + mantissa + "E" + (power < 0 ? "-" : "+") +
-               (std::llabs(power) < 10 ? "0" : "") + std::to_string(std::llabs(power));
-    }
-    if (exponent >= 0)
-        return sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
-    if (beforePoint <= 0)
-        return sign + "0." + std::string(static_cast<std::size_t>(-beforePoint), '0') + digits;
-    return sign + digits.substr(0, static_cast<std::size_t>(beforePoint)) + "." +
-           digits.substr(static_cast<std::size_t>(beforePoint));
 }
 
 } // namespace calc

@@ -22,11 +22,6 @@ struct Decimal {
     static Decimal FromScientific(const std::string& text);
 
     bool isZero() const { return digits == "0"; }
-    // As a person writes it: "1199.99", "−0.000001", "3.4E+38" (beyond fifteen digits
-    // before or six zeros after the point), the minus sign of print.
-    std::string text() const;
-    // As a working writes its numbers: "0.000001", "1.5 × 10⁻⁷" (WrittenDigits).
-    std::string written() const;
 };
 
 // A value as the computation holds it and as the user typed it. Made from a plain number,

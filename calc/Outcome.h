@@ -11,10 +11,6 @@ enum class Reason {
     NoResultInRange,  // a stepwise search that meets no step, or whose last two sums are equal
 };
 
-// The words the window's message says for each reason, in UTF-8: "输入数据超出计算范围",
-// "计算结果超出范围", "在搜索范围内找不到结果". The working begins its reason with them.
-const char* ReasonMessage(Reason reason);
-
 // The single-precision result of a computation, or the reason there is none.
 class Outcome {
   public:

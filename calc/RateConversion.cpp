@@ -36,10 +36,11 @@ double NominalOf(double effectivePercent, double m) {
 
 // Over the given rate: from 0 to twice it (or from twice it to 0), the answer marked.
 template <class Conversion>
-void ChartOverRate(Working& working, double rate, const char* xLabel, const char* yLabel,
-                   Conversion&& convert) {
-    working.chart.xLabel = xLabel;
-    working.chart.yLabel = yLabel;
+void ChartOverRate(Working& working, double rate, Role xAxis, Role yAxis, Conversion&& convert) {
+    if (!working.result)
+        return;
+    working.chart.xAxis = xAxis;
+    working.chart.yAxis = yAxis;
     working.chart.curve =
         SampleCurve(std::fmin(0.0, 2.0 * rate), std::fmax(0.0, 2.0 * rate), convert);
     working.chart.reading = ChartPoint{rate, *working.result};
@@ -47,61 +48,54 @@ void ChartOverRate(Working& working, double rate, const char* xLabel, const char
 
 } // namespace
 
-Outcome EffectiveAnnualRate(float nominalPercent, float periodsPerYear, Working* working) {
+Computed EffectiveAnnualRate(float nominalPercent, float periodsPerYear) {
     const double m = periodsPerYear;
-    Recorder record(working);
-    record.describe([&](Working& w) {
-        w.title = "有效年利率（根据名义利率）";
-        w.formula = "i = (1 + j / m)^m − 1";
-        w.inputs = {{"名义利率 j", nominalPercent, "%/期"}, {"每年复息次数 m", m, "次"}};
-        w.resultName = "有效年利率 i";
-        w.resultUnit = "%/年";
-    });
-    if (m == 0.0)
-        return record.fail(Reason::InputOutOfRange,
-                           [] { return "每年复息次数 m = 0，j / m 没有值。"; });
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::EffectiveAnnualRate);
+    record.input(Role::NominalRate, nominalPercent);
+    record.input(Role::PeriodsPerYear, m);
+    if (m == 0.0) {
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::PeriodsPerYearZero, {}});
+        return computed;
+    }
     const double base = PeriodicBase(nominalPercent, m);
-    if (!HasRealPower(base, m))
-        return record.fail(Reason::InputOutOfRange, [&] {
-            return "底数 1 + j / m = " + WrittenComputed(base) + " 的 " + WrittenComputed(m) +
-                   " 次幂没有实数值。";
-        });
-    record.note("1 + j / m", base);
-    const double growth = record.note("(1 + j / m)^m", std::pow(base, m));
-    const Outcome outcome = record.finish(EffectiveOfGrowth(growth));
-    record.chart([&](Working& w) {
-        ChartOverRate(w, nominalPercent, "名义利率 j (%/期)", "有效年利率 i (%/年)",
-                      [m](double j) { return EffectiveOf(j, m); });
-    });
-    return outcome;
+    if (!HasRealPower(base, m)) {
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::PeriodicBasePower, {base, m}});
+        return computed;
+    }
+    record.note(Role::PeriodicBase, base);
+    const double growth = record.note(Role::AnnualGrowth, std::pow(base, m));
+    computed.outcome = record.finish(EffectiveOfGrowth(growth));
+    ChartOverRate(computed.working, nominalPercent, Role::NominalRate, Role::EffectiveRate,
+                  [m](double j) { return EffectiveOf(j, m); });
+    return computed;
 }
 
-Outcome NominalRate(float effectivePercent, float periodsPerYear, Working* working) {
+Computed NominalRate(float effectivePercent, float periodsPerYear) {
     const double m = periodsPerYear;
-    Recorder record(working);
-    record.describe([&](Working& w) {
-        w.title = "名义利率（根据有效年利率）";
-        w.formula = "j = m × [(1 + i)^(1/m) − 1]";
-        w.inputs = {{"有效年利率 i", effectivePercent, "%/年"}, {"每年复息次数 m", m, "次"}};
-        w.resultName = "名义利率 j";
-        w.resultUnit = "%/期";
-    });
-    if (m == 0.0)
-        return record.fail(Reason::InputOutOfRange,
-                           [] { return "每年复息次数 m = 0，1 / m 没有值。"; });
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::NominalRate);
+    record.input(Role::EffectiveRate, effectivePercent);
+    record.input(Role::PeriodsPerYear, m);
+    if (m == 0.0) {
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::PeriodsPerYearZero, {}});
+        return computed;
+    }
     const double growth = static_cast<double>(effectivePercent) / 100.0 + 1.0;
-    if (growth <= 0.0)
-        return record.fail(Reason::InputOutOfRange, [&] {
-            return "1 + i = " + WrittenComputed(growth) + " 不是正数，没有对数。";
-        });
-    record.note("1 + i", growth);
-    const double periodic = record.note("(1 + i)^(1/m)", PeriodicGrowth(growth, m));
-    const Outcome outcome = record.finish(NominalOfGrowth(periodic, m));
-    record.chart([&](Working& w) {
-        ChartOverRate(w, effectivePercent, "有效年利率 i (%/年)", "名义利率 j (%/期)",
-                      [m](double e) { return NominalOf(e, m); });
-    });
-    return outcome;
+    if (growth <= 0.0) {
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::GrowthNotPositive, {growth}});
+        return computed;
+    }
+    record.note(Role::OnePlusRate, growth);
+    const double periodic = record.note(Role::PeriodicGrowth, PeriodicGrowth(growth, m));
+    computed.outcome = record.finish(NominalOfGrowth(periodic, m));
+    ChartOverRate(computed.working, effectivePercent, Role::EffectiveRate, Role::NominalRate,
+                  [m](double e) { return NominalOf(e, m); });
+    return computed;
 }
 
 } // namespace calc

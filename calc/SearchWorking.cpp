@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace calc {
@@ -29,33 +28,20 @@ std::vector<SearchStep> StepLog::steps() const {
 
 namespace {
 
-std::string StepText(const SearchSetting& setting, double step) {
-    return setting.stepName + " = " + WrittenComputed(step) + " " + setting.stepUnit;
-}
-
-std::string MeetsText(StopTest test) {
-    return test == StopTest::AtLeast ? "不小于" : "不大于";
-}
-
-std::string SearchWhy(const SearchSetting& setting, const SearchEnd& end, const Outcome& outcome,
-                      const std::optional<Interpolation>& interpolation) {
+// Why a search has no result to show: it met no step, a sum overflowed, its two last values
+// were equal, or its reading cannot be shown.
+Why SearchWhy(const SearchEnd& end, const std::optional<Interpolation>& interpolation) {
     switch (end.kind) {
     case SearchEnd::Kind::Exhausted:
-        return "从 " + StepText(setting, setting.scan.firstStep) + " 逐步试到 " +
-               StepText(setting, kLastStep) + "，没有一步的值" + MeetsText(setting.scan.test) +
-               "目标 " + WrittenHeld(setting.scan.target) + "；最后一步 " +
-               StepText(setting, kLastStep) + " 的值为 " + WrittenHeld(end.atStep) + "。";
+        return {WhyNoResult::SearchExhausted, {end.atStep}};
     case SearchEnd::Kind::NotFinite:
-        return "在 " + StepText(setting, end.step) + " 处，单精度的累加和为 " +
-               WrittenHeld(end.atStep) + "，超出单精度能表示的范围（约 3.4E+38），搜索无法继续。";
+        return {WhyNoResult::SearchOverflow, {static_cast<double>(end.step), end.atStep}};
     case SearchEnd::Kind::Met:
         break;
     }
     if (!interpolation)
-        return "在 " + StepText(setting, end.step) +
-               " 处达到目标，但这一步与前一步的值相同（都为 " + WrittenHeld(end.atStep) +
-               "），两点连线是水平线，无法插值。";
-    return "插值结果 " + WrittenComputed(interpolation->result) + " " + ReasonWhy(outcome.reason());
+        return {WhyNoResult::SearchFlat, {static_cast<double>(end.step), end.atStep}};
+    return {WhyNoResult::ReadingOutOfRange, {interpolation->result}};
 }
 
 } // namespace
@@ -111,13 +97,12 @@ void RecordSearch(Working& working, const SearchSetting& setting, const SearchEn
                                               *reading,
                                               !straddles};
     }
-    working.resultName = setting.stepName;
-    working.resultSymbol = setting.symbol;
-    working.resultUnit = setting.stepUnit;
-    if (outcome.ok())
+    if (outcome.ok()) {
         working.result = working.interpolation->result;
-    else
-        working.why = SearchWhy(setting, end, outcome, working.interpolation);
+    } else {
+        working.reason = outcome.reason();
+        working.why = SearchWhy(end, working.interpolation);
+    }
     if (working.interpolation && setting.tableKind)
         working.table =
             TableLookup{*setting.tableKind, setting.tableAcross, setting.tableAt,
@@ -130,8 +115,8 @@ void RecordSearch(Working& working, const SearchSetting& setting, const SearchEn
     trace->exactTarget = setting.exactTarget;
     trace->lowest = setting.lowest;
     working.search = trace;
-    working.chart.xLabel = setting.stepName + " (" + setting.stepUnit + ")";
-    working.chart.yLabel = setting.sumName;
+    working.chart.xAxis = setting.stepRole;
+    working.chart.yAxis = setting.sumRole;
     ChartSearch(working, *trace);
 }
 

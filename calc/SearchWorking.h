@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace calc {
@@ -16,10 +15,8 @@ namespace calc {
 struct SearchSetting {
     Scan scan;
 
-    std::string stepName; // "利率 i"
-    std::string symbol;   // the unknown as the formulas write it: "i"
-    std::string stepUnit; // "%/期"
-    std::string sumName;  // "现值 PV", the vertical axis of the chart
+    Role stepRole = Role::SearchRate;  // what the steps are: rates or periods
+    Role sumRole = Role::PresentValue; // what the sums are, the vertical axis of the chart
 
     // The equation value(x) = exactTarget in double precision, x in the unit of the steps;
     // value is defined above `lowest` only. The chart draws it; the notes on where the

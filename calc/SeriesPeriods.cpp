@@ -52,27 +52,13 @@ class SeriesSum {
     float sum_ = 0.0f;
 };
 
-void DescribeSearch(Working& working, SeriesTarget target, double ratePercent, double amount,
-                    double value) {
-    const bool future = target == SeriesTarget::FutureValue;
-    working.title =
-        future ? "等额系列求期数（根据终值，各期期末付款）" : "等额系列求期数（根据现值）";
-    working.formula = future ? "FV / A = Σ (1 + i)^j (j = 0 … n − 1) = [(1 + i)^n − 1] / i"
-                             : "PV / A = Σ (1 + i)^−j (j = 1 … n) = [1 − (1 + i)^−n] / i";
-    working.inputs = {{"利率 r", ratePercent, "%/期"},
-                      {"每期的金额 A", amount, ""},
-                      {future ? "终值 FV" : "现值 PV", value, ""}};
-}
-
 SearchSetting PeriodSetting(const Scan& scan, SeriesTarget target, double ratePercent,
                             double exactTarget) {
     const double i = ratePercent / 100.0;
     SearchSetting setting;
     setting.scan = scan;
-    setting.stepName = "期数 n";
-    setting.symbol.assign(1, 'n'); // not = "n": GCC 12 warns falsely (-Wrestrict)
-    setting.stepUnit = "期";
-    setting.sumName = target == SeriesTarget::FutureValue ? "FV / A" : "PV / A";
+    setting.stepRole = Role::SearchPeriods;
+    setting.sumRole = Role::ValuePerAmount;
     setting.value = [target, i](double n) { return PaymentsOfOne(target, i, n); };
     setting.exactTarget = exactTarget;
     setting.lowest = -std::numeric_limits<double>::infinity();
@@ -84,62 +70,59 @@ SearchSetting PeriodSetting(const Scan& scan, SeriesTarget target, double ratePe
     return setting;
 }
 
-Outcome SearchPeriods(SeriesTarget target, const Typed<double>& typedRate,
-                      const Typed<double>& typedAmount, const Typed<double>& typedValue,
-                      Working* working) {
+Computed SearchPeriods(SeriesTarget target, const Typed<double>& typedRate,
+                       const Typed<double>& typedAmount, const Typed<double>& typedValue) {
     const double ratePercent = typedRate.value, amount = typedAmount.value,
                  value = typedValue.value;
-    Recorder record(working);
-    record.describe([&](Working& w) {
-        DescribeSearch(w, target, ratePercent, amount, value);
-        w.inputs[0].typed = typedRate.typed.written();
-        w.inputs[1].typed = typedAmount.typed.written();
-        w.inputs[2].typed = typedValue.typed.written();
-        w.question = ExactQuestion{ExactQuestion::Kind::SeriesPeriods,
-                                   target,
-                                   0,
-                                   {typedAmount.typed},
-                                   typedValue.typed,
-                                   typedRate.typed};
-    });
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::SeriesPeriods, target);
+    record.input(Role::Rate, ratePercent, typedRate.typed);
+    record.input(Role::Amount, amount, typedAmount.typed);
+    record.input(target == SeriesTarget::FutureValue ? Role::FutureValue : Role::PresentValue,
+                 value, typedValue.typed);
+    computed.working.question = ExactQuestion{ExactQuestion::Kind::SeriesPeriods,
+                                              target,
+                                              0,
+                                              {typedAmount.typed},
+                                              typedValue.typed,
+                                              typedRate.typed};
+    const auto fail = [&](Reason reason, WhyNoResult why, std::vector<double> numbers = {}) {
+        computed.outcome = record.fail(reason, {why, std::move(numbers)});
+        return computed;
+    };
     if (amount == 0.0)
-        return record.fail(Reason::InputOutOfRange,
-                           [] { return "每期的金额 A = 0，不能作除数。"; });
+        return fail(Reason::InputOutOfRange, WhyNoResult::AmountZero);
     const double quotient = value / amount;
     const float goal = static_cast<float>(quotient);
     const float heldRate = static_cast<float>(ratePercent);
     if (!std::isfinite(goal) || !std::isfinite(heldRate))
-        return record.fail(Reason::InputOutOfRange,
-                           [] { return "目标 T 或利率 r 超出单精度能表示的范围（约 3.4E+38）。"; });
-    record.note("T = 目标 / A", goal);
+        return fail(Reason::InputOutOfRange, WhyNoResult::TargetOrRateBeyondSingle);
+    record.note(Role::TargetQuotient, goal);
     const float rate = FractionInSingle(heldRate);
-    record.note("a = r / 100", rate);
+    record.note(Role::SingleRateFraction, rate);
     // Discounting at −100 % raises 0 to a negative power.
     if (target == SeriesTarget::PresentValue && 1.0 + static_cast<double>(rate) == 0.0)
-        return record.fail(Reason::InputOutOfRange,
-                           [] { return "利率 r = −100 %：1 + a = 0，0 的负数次幂没有值。"; });
+        return fail(Reason::InputOutOfRange, WhyNoResult::DiscountAtMinus100);
     if (quotient < 0.0)
-        return record.fail(Reason::NoResultInRange, [&] {
-            return "目标 T = " + WrittenComputed(quotient) +
-                   " 是负数：各期之和从 0 开始，搜索找不到达到它的期数。";
-        });
+        return fail(Reason::NoResultInRange, WhyNoResult::NegativeTarget, {quotient});
     SeriesSum sum(target, rate);
     const Scan scan{1, goal, StopTest::AtLeast};
-    if (!working)
-        return StepSearch(scan, sum);
-    return RecordedStepSearch(PeriodSetting(scan, target, ratePercent, quotient), sum, *working);
+    computed.outcome = RecordedStepSearch(PeriodSetting(scan, target, ratePercent, quotient), sum,
+                                          computed.working);
+    return computed;
 }
 
 } // namespace
 
-Outcome SeriesPeriodsFromFutureValue(const Typed<double>& ratePercent, const Typed<double>& amount,
-                                     const Typed<double>& futureValue, Working* working) {
-    return SearchPeriods(SeriesTarget::FutureValue, ratePercent, amount, futureValue, working);
+Computed SeriesPeriodsFromFutureValue(const Typed<double>& ratePercent, const Typed<double>& amount,
+                                      const Typed<double>& futureValue) {
+    return SearchPeriods(SeriesTarget::FutureValue, ratePercent, amount, futureValue);
 }
 
-Outcome SeriesPeriodsFromPresentValue(const Typed<double>& ratePercent, const Typed<double>& amount,
-                                      const Typed<double>& presentValue, Working* working) {
-    return SearchPeriods(SeriesTarget::PresentValue, ratePercent, amount, presentValue, working);
+Computed SeriesPeriodsFromPresentValue(const Typed<double>& ratePercent,
+                                       const Typed<double>& amount,
+                                       const Typed<double>& presentValue) {
+    return SearchPeriods(SeriesTarget::PresentValue, ratePercent, amount, presentValue);
 }
 
 } // namespace calc

@@ -5,6 +5,7 @@
 #include "calc/RunningSum.h"
 #include "calc/SeriesRateWorking.h"
 #include "calc/StepSearch.h"
+#include "calc/WorkingWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,31 +74,31 @@ std::vector<float> HeldAmounts(const std::vector<Typed<float>>& amounts) {
 }
 
 // A negative amount with a negative target is searched as the positive pair.
-Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
-                        const Typed<float>& typedAmount, const Typed<float>& typedValue,
-                        Working* working) {
+Computed EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
+                         const Typed<float>& typedAmount, const Typed<float>& typedValue) {
     const bool present = seriesTarget == SeriesTarget::PresentValue;
     float amount = typedAmount.value, value = typedValue.value;
-    if (working) {
-        DescribeEqualSeriesRate(*working, seriesTarget, periods, amount, value,
-                                amount < 0.0f && value < 0.0f);
-        working->inputs[0].typed = typedAmount.typed.written();
-        working->inputs[2].typed = typedValue.typed.written();
-        working->question = ExactQuestion{ExactQuestion::Kind::EqualSeriesRate,
-                                          seriesTarget,
-                                          periods,
-                                          {typedAmount.typed},
-                                          typedValue.typed,
-                                          {}};
-    }
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::EqualSeriesRate, seriesTarget);
+    record.input(Role::Amount, amount, typedAmount.typed);
+    record.input(Role::Periods, periods);
+    record.input(present ? Role::PresentValue : Role::FutureValue, value, typedValue.typed);
+    computed.working.question = ExactQuestion{ExactQuestion::Kind::EqualSeriesRate,
+                                              seriesTarget,
+                                              periods,
+                                              {typedAmount.typed},
+                                              typedValue.typed,
+                                              {}};
     if (periods == kUnreachableCount) {
-        if (working)
-            working->why = "期数 n = 32767 超出 16 位计数器能逐期累加的范围。";
-        return Reason::InputOutOfRange;
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::BeyondTheCounter, {}});
+        return computed;
     }
     if (amount < 0.0f && value < 0.0f) {
         amount = -amount;
         value = -value;
+        record.note(Role::SearchedAmount, amount);
+        record.note(Role::SearchedValue, value);
     }
     const auto valueAt = [present, periods, amount](std::int16_t k) {
         return present ? EqualSeriesPresentValueAt(k, periods, amount)
@@ -107,68 +108,66 @@ Outcome EqualSeriesRate(SeriesTarget seriesTarget, std::int16_t periods,
     // value they start at 0 and rise to it.
     const Scan scan{static_cast<std::int16_t>(present ? 1 : 0), value,
                     present ? StopTest::AtMost : StopTest::AtLeast};
-    if (!working)
-        return StepSearch(scan, valueAt);
-    return RecordedStepSearch(EqualSeriesRateSetting(scan, seriesTarget, periods, amount), valueAt,
-                              *working);
+    computed.outcome = RecordedStepSearch(
+        EqualSeriesRateSetting(scan, seriesTarget, periods, amount), valueAt, computed.working);
+    return computed;
 }
 
-Outcome UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<Typed<float>>& typedAmounts,
-                          const Typed<float>& typedValue, Working* working) {
+Computed UnequalSeriesRate(SeriesTarget seriesTarget, const std::vector<Typed<float>>& typedAmounts,
+                           const Typed<float>& typedValue) {
     const bool present = seriesTarget == SeriesTarget::PresentValue;
     const std::vector<float> amounts = HeldAmounts(typedAmounts);
     const float value = typedValue.value;
-    if (working) {
-        DescribeUnequalSeriesRate(*working, seriesTarget, amounts, value);
-        std::vector<Decimal> typed;
-        for (std::size_t j = 0; j < typedAmounts.size(); ++j) {
-            typed.push_back(typedAmounts[j].typed);
-            working->inputs[j].typed = typed.back().written();
-        }
-        working->inputs.back().typed = typedValue.typed.written();
-        working->question = ExactQuestion{ExactQuestion::Kind::UnequalSeriesRate,
-                                          seriesTarget,
-                                          0,
-                                          std::move(typed),
-                                          typedValue.typed,
-                                          {}};
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::UnequalSeriesRate, seriesTarget);
+    std::vector<Decimal> typed;
+    for (std::size_t j = 0; j < typedAmounts.size(); ++j) {
+        typed.push_back(typedAmounts[j].typed);
+        record.input(Role::AmountAt, amounts[j], typed.back());
+        computed.working.inputs.back().index = static_cast<int>(j + 1);
     }
+    record.input(present ? Role::PresentValue : Role::FutureValue, value, typedValue.typed);
+    computed.working.question = ExactQuestion{ExactQuestion::Kind::UnequalSeriesRate,
+                                              seriesTarget,
+                                              0,
+                                              std::move(typed),
+                                              typedValue.typed,
+                                              {}};
     if (AllAtMostZero(amounts)) {
-        if (working)
-            working->why = "各期金额都不大于 0：任何利率下系列的值都不会是正数，达不到目标。";
-        return Reason::NoResultInRange;
+        computed.outcome =
+            record.fail(Reason::NoResultInRange, {WhyNoResult::NoPositiveAmount, {}});
+        return computed;
     }
     const auto valueAt = [present, amounts](std::int16_t k) {
         return present ? UnequalSeriesPresentValueAt(k, amounts)
                        : UnequalSeriesFutureValueAt(k, amounts);
     };
     const Scan scan{1, value, present ? StopTest::AtMost : StopTest::AtLeast};
-    if (!working)
-        return StepSearch(scan, valueAt);
-    return RecordedStepSearch(UnequalSeriesRateSetting(scan, seriesTarget, amounts), valueAt,
-                              *working);
+    computed.outcome = RecordedStepSearch(UnequalSeriesRateSetting(scan, seriesTarget, amounts),
+                                          valueAt, computed.working);
+    return computed;
 }
 
 } // namespace
 
-Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, const Typed<float>& amount,
-                                        const Typed<float>& presentValue, Working* working) {
-    return EqualSeriesRate(SeriesTarget::PresentValue, periods, amount, presentValue, working);
+Computed EqualSeriesRateFromPresentValue(std::int16_t periods, const Typed<float>& amount,
+                                         const Typed<float>& presentValue) {
+    return EqualSeriesRate(SeriesTarget::PresentValue, periods, amount, presentValue);
 }
 
-Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, const Typed<float>& amount,
-                                       const Typed<float>& futureValue, Working* working) {
-    return EqualSeriesRate(SeriesTarget::FutureValue, periods, amount, futureValue, working);
+Computed EqualSeriesRateFromFutureValue(std::int16_t periods, const Typed<float>& amount,
+                                        const Typed<float>& futureValue) {
+    return EqualSeriesRate(SeriesTarget::FutureValue, periods, amount, futureValue);
 }
 
-Outcome UnequalSeriesRateFromPresentValue(const std::vector<Typed<float>>& amounts,
-                                          const Typed<float>& presentValue, Working* working) {
-    return UnequalSeriesRate(SeriesTarget::PresentValue, amounts, presentValue, working);
+Computed UnequalSeriesRateFromPresentValue(const std::vector<Typed<float>>& amounts,
+                                           const Typed<float>& presentValue) {
+    return UnequalSeriesRate(SeriesTarget::PresentValue, amounts, presentValue);
 }
 
-Outcome UnequalSeriesRateFromFutureValue(const std::vector<Typed<float>>& amounts,
-                                         const Typed<float>& futureValue, Working* working) {
-    return UnequalSeriesRate(SeriesTarget::FutureValue, amounts, futureValue, working);
+Computed UnequalSeriesRateFromFutureValue(const std::vector<Typed<float>>& amounts,
+                                          const Typed<float>& futureValue) {
+    return UnequalSeriesRate(SeriesTarget::FutureValue, amounts, futureValue);
 }
 
 } // namespace calc

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calc/Decimal.h"
-#include "calc/Outcome.h"
 #include "calc/Working.h"
 
 #include <cstdint>
@@ -31,39 +30,33 @@ float UnequalSeriesFutureValueAt(std::int16_t step, const std::vector<float>& am
 // the first step from 1 whose value is at most the target, interpolated over the step
 // before. A negative amount with a negative target is searched as the positive pair, so
 // that the scan runs towards the target. n = kUnreachableCount is an input out of range.
-// Where working is given, it receives the steps around the target, the interpolation,
-// the exact rates of the same equation for the values as typed, and the chart; the outcome
-// is the same either way.
-Outcome EqualSeriesRateFromPresentValue(std::int16_t periods, const Typed<float>& amount,
-                                        const Typed<float>& presentValue,
-                                        Working* working = nullptr);
+// The working holds the steps around the target, the interpolation, the equation for the
+// inputs as typed (its exact solution follows later, CompleteExactly) and the chart.
+Computed EqualSeriesRateFromPresentValue(std::int16_t periods, const Typed<float>& amount,
+                                         const Typed<float>& presentValue);
 // As above from the future value: steps from 0, the first value at least the target.
-Outcome EqualSeriesRateFromFutureValue(std::int16_t periods, const Typed<float>& amount,
-                                       const Typed<float>& futureValue, Working* working = nullptr);
+Computed EqualSeriesRateFromFutureValue(std::int16_t periods, const Typed<float>& amount,
+                                        const Typed<float>& futureValue);
 
 // The rate at which the amounts of an unequal series are worth the present value (steps
 // from 1, the first value at most the target) or the future value (steps from 1, the
 // first value at least the target). Amounts that are all 0 or negative are worth no
 // positive target at any rate, and are reported as having no result. Working as above.
-Outcome UnequalSeriesRateFromPresentValue(const std::vector<Typed<float>>& amounts,
-                                          const Typed<float>& presentValue,
-                                          Working* working = nullptr);
-Outcome UnequalSeriesRateFromFutureValue(const std::vector<Typed<float>>& amounts,
-                                         const Typed<float>& futureValue,
-                                         Working* working = nullptr);
+Computed UnequalSeriesRateFromPresentValue(const std::vector<Typed<float>>& amounts,
+                                           const Typed<float>& presentValue);
+Computed UnequalSeriesRateFromFutureValue(const std::vector<Typed<float>>& amounts,
+                                          const Typed<float>& futureValue);
 
 // The same for amounts that are exactly what was typed.
-inline Outcome UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts,
-                                                 const Typed<float>& presentValue,
-                                                 Working* working = nullptr) {
+inline Computed UnequalSeriesRateFromPresentValue(const std::vector<float>& amounts,
+                                                  const Typed<float>& presentValue) {
     return UnequalSeriesRateFromPresentValue(
-        std::vector<Typed<float>>(amounts.begin(), amounts.end()), presentValue, working);
+        std::vector<Typed<float>>(amounts.begin(), amounts.end()), presentValue);
 }
-inline Outcome UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts,
-                                                const Typed<float>& futureValue,
-                                                Working* working = nullptr) {
+inline Computed UnequalSeriesRateFromFutureValue(const std::vector<float>& amounts,
+                                                 const Typed<float>& futureValue) {
     return UnequalSeriesRateFromFutureValue(
-        std::vector<Typed<float>>(amounts.begin(), amounts.end()), futureValue, working);
+        std::vector<Typed<float>>(amounts.begin(), amounts.end()), futureValue);
 }
 
 } // namespace calc

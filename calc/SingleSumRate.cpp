@@ -7,38 +7,40 @@
 
 namespace calc {
 
-Outcome SingleSumRate(float periods, float presentValue, float futureValue, Working* working) {
-    Recorder record(working);
-    record.describe([&](Working& w) {
-        w.title = "一次性收付款项求折现率";
-        w.formula = "i = (FV / PV)^(1/n) − 1";
-        w.inputs = {
-            {"期数 n", periods, "期"}, {"现值 PV", presentValue, ""}, {"终值 FV", futureValue, ""}};
-        w.resultName = "折现率 i";
-        w.resultUnit.assign(1, '%'); // not = "%": GCC 12 warns falsely (-Wrestrict)
-    });
-    if (presentValue == 0.0f)
-        return record.fail(Reason::InputOutOfRange, [] { return "现值 PV = 0，FV / PV 没有值。"; });
-    if (periods == 0.0f)
-        return record.fail(Reason::InputOutOfRange, [] { return "期数 n = 0，1 / n 没有值。"; });
-    const double quotient = record.note("FV / PV", static_cast<double>(futureValue) /
-                                                       static_cast<double>(presentValue));
-    const double exponent = record.note("1 / n", 1.0 / static_cast<double>(periods));
-    if (!HasRealPower(quotient, exponent))
-        return record.fail(Reason::InputOutOfRange, [&] {
-            return "FV / PV = " + WrittenComputed(quotient) +
-                   " 的 1/n = " + WrittenComputed(exponent) + " 次幂没有实数值。";
-        });
-    const double growth = record.note("(FV / PV)^(1/n)", std::pow(quotient, exponent));
-    const Outcome outcome = record.finish(100.0 * (growth - 1.0));
+Computed SingleSumRate(float periods, float presentValue, float futureValue) {
+    Computed computed{Reason::InputOutOfRange, {}};
+    Recorder record(computed.working, Computation::SingleSumRate);
+    record.input(Role::Periods, periods);
+    record.input(Role::PresentValue, presentValue);
+    record.input(Role::FutureValue, futureValue);
+    if (presentValue == 0.0f) {
+        computed.outcome =
+            record.fail(Reason::InputOutOfRange, {WhyNoResult::PresentValueZero, {}});
+        return computed;
+    }
+    if (periods == 0.0f) {
+        computed.outcome = record.fail(Reason::InputOutOfRange, {WhyNoResult::PeriodsZero, {}});
+        return computed;
+    }
+    const double quotient = record.note(Role::ValueQuotient, static_cast<double>(futureValue) /
+                                                                 static_cast<double>(presentValue));
+    const double exponent = record.note(Role::OneOverPeriods, 1.0 / static_cast<double>(periods));
+    if (!HasRealPower(quotient, exponent)) {
+        computed.outcome = record.fail(Reason::InputOutOfRange,
+                                       {WhyNoResult::QuotientPower, {quotient, exponent}});
+        return computed;
+    }
+    const double growth = record.note(Role::QuotientRoot, std::pow(quotient, exponent));
+    computed.outcome = record.finish(100.0 * (growth - 1.0));
     // The present value growing at the rate found, over the periods 0 … n: it ends at FV.
-    record.chart([&](Working& w) {
-        const double pv = presentValue, i = growth - 1.0;
-        ChartOverPeriods(w, periods, "金额", [&](double t) { return pv * std::pow(1.0 + i, t); });
+    Working& w = computed.working;
+    const double pv = presentValue, i = growth - 1.0;
+    ChartOverPeriods(w, periods, Role::Money, [&](double t) { return pv * std::pow(1.0 + i, t); });
+    if (w.result) {
         w.chart.reading = ChartPoint{periods, futureValue};
         w.chart.target = futureValue;
-    });
-    return outcome;
+    }
+    return computed;
 }
 
 } // namespace calc

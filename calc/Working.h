@@ -1,34 +1,24 @@
 #pragma once
 
+#include "calc/Computation.h"
 #include "calc/ExactSolution.h"
+#include "calc/Outcome.h"
+#include "calc/Quantity.h"
 #include "calc/SolutionPlacement.h"
 #include "calc/StepSearch.h"
 #include "calc/TextbookFactors.h"
+#include "calc/WhyNoResult.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace calc {
 
-// The working of one computation, as a student would write it down: the formula, the
-// numbers put into it, what came out on the way, and the result or why there is none.
-// Texts are UTF-8, in Simplified Chinese and textbook notation; numbers stay numbers, so
-// that whoever shows them chooses the digits.
-
-// A named number: "利率 i", 0.1; "期数 n", 5.
-struct Quantity {
-    Quantity() = default;
-    Quantity(std::string name_, double value_, std::string unit_ = {}, std::string typed_ = {})
-        : name(std::move(name_)), value(value_), unit(std::move(unit_)), typed(std::move(typed_)) {}
-
-    std::string name;
-    double value = 0.0;
-    std::string unit;  // "%/期", "期", "" for an amount or a factor
-    std::string typed; // the number as the user typed it, where the computation knows it
-};
+// The working of one computation, as a student would write it down, kept as facts: what was
+// computed, the numbers put in and what came out on the way, each by its role, and the
+// result or the fact that shows why there is none. The working's words (working/) say it.
 
 // One step of a stepwise search and the sum the search computed there.
 struct SearchStep {
@@ -70,8 +60,8 @@ struct ChartPoint {
 };
 
 struct ChartData {
-    std::string xLabel; // axis titles with units: "利率 i (%/期)", "期数 n (期)"
-    std::string yLabel;
+    Role xAxis = Role::Periods; // what the axes show; their titles name them with units
+    Role yAxis = Role::Answer;
     std::vector<ChartPoint> curve;     // the value function, finely sampled (double precision)
     std::vector<ChartPoint> steps;     // the search's own steps and sums
     std::optional<double> target;      // drawn as a horizontal line
@@ -97,15 +87,13 @@ struct TableLookup {
 };
 
 struct Working {
-    std::string title;   // what was computed: "等额系列求利率（根据现值）"
-    std::string formula; // "(P/A, i, n) = [1 − (1 + i)^−n] / i"
+    Computation computation = Computation::SingleSumRate;
+    SeriesTarget target = SeriesTarget::PresentValue; // which value a series is measured by
     std::vector<Quantity> inputs;
     std::vector<Quantity> intermediates;
-    std::optional<double> result; // the value the window shows, before its text is made
-    std::string resultName;       // "利率 i"
-    std::string resultSymbol;     // the searches' unknown as their formulas write it: "i", "n"
-    std::string resultUnit;       // "%/期"
-    std::string why;              // where there is no result: the reason in plain words
+    std::optional<double> result;            // the value the window shows, before its text is made
+    std::optional<Why> why;                  // where there is no result
+    Reason reason = Reason::InputOutOfRange; // the window's message where there is none
 
     // The step searches only.
     std::vector<SearchStep> steps; // a few steps either side of the bracket, in order
@@ -123,6 +111,16 @@ struct Working {
     bool exactFailed = false; // the solver gave up (an error, not a stop): no solutions follow
 
     ChartData chart;
+};
+
+} // namespace calc
+
+namespace calc {
+
+// A computation's outcome and its working, made in one pass.
+struct Computed {
+    Outcome outcome;
+    Working working;
 };
 
 } // namespace calc

@@ -2,53 +2,39 @@
 
 #include "calc/Outcome.h"
 #include "calc/Working.h"
-#include "calc/WrittenNumber.h" // the numbers of a working: WrittenHeld, WrittenComputed
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace calc {
 
-// Helpers the computations use to write down their working. None of them is called on
-// the path of a press that records no working.
-
-// The reason in plain words, where the computation has nothing more specific to say: the
-// window's message, and what lies behind it.
-std::string ReasonWhy(Reason reason);
-
 // Writes a computation's working down as the computation goes, so that the working holds
-// the very values the computation went on with and ends as the computation ended. Without a
-// working it keeps nothing and builds no text: every text comes from a function that only
-// a recording recorder calls.
+// the very values the computation went on with and ends as the computation ended.
 class Recorder {
   public:
-    explicit Recorder(Working* working) : working_(working) {}
-
-    bool recording() const { return working_ != nullptr; }
-
-    // What is computed, from what, and what the answer is called.
-    template <class Describe> void describe(Describe&& describe) {
-        if (working_)
-            describe(*working_);
+    Recorder(Working& working, Computation computation,
+             SeriesTarget target = SeriesTarget::PresentValue)
+        : working_(working) {
+        working_.computation = computation;
+        working_.target = target;
     }
 
+    Working& working() { return working_; }
+
+    // An input as held, and as typed where that is known.
+    void input(Role role, double value, std::optional<Decimal> typed = std::nullopt) {
+        working_.inputs.push_back({role, value, 0, 0.0, std::move(typed)});
+    }
     // A value on the way, noted and passed on.
-    double note(const char* name, double value, const char* unit = "") {
-        if (working_)
-            working_->intermediates.push_back({name, value, unit});
-        return value;
-    }
-    template <class Name> double note(Name&& name, double value) {
-        if (working_)
-            working_->intermediates.push_back({name(), value, ""});
+    double note(Role role, double value, double exponent = 0.0) {
+        working_.intermediates.push_back({role, value, 0, exponent, std::nullopt});
         return value;
     }
 
-    // Ends without a value, for the reason given; why() says so in words.
-    template <class Why> Outcome fail(Reason reason, Why&& why) {
-        if (working_)
-            working_->why = why();
+    // Ends without a value, for the reason given and the fact that shows it.
+    Outcome fail(Reason reason, Why why) {
+        working_.reason = reason;
+        working_.why = std::move(why);
         return reason;
     }
 
@@ -58,14 +44,8 @@ class Recorder {
     // The same where the computation rounded on its own and has its outcome already.
     Outcome finish(double value, const Outcome& outcome);
 
-    // The chart of the answer, where there is one.
-    template <class Draw> void chart(Draw&& draw) {
-        if (working_ && working_->result)
-            draw(*working_);
-    }
-
   private:
-    Working* working_;
+    Working& working_;
 };
 
 // The curve of f over [from, to] in `count` even steps; points where f has no finite value
@@ -87,11 +67,13 @@ std::vector<ChartPoint> SampleCurve(double from, double to, Function&& f, int co
 
 // The chart of a closed formula over the periods 0 … n (or n … 0), the answer marked at n.
 template <class Function>
-void ChartOverPeriods(Working& working, double periods, const std::string& yLabel, Function&& f) {
-    working.chart.xLabel = "期数 n (期)";
-    working.chart.yLabel = yLabel;
+void ChartOverPeriods(Working& working, double periods, Role yAxis, Function&& f) {
+    if (!working.result)
+        return;
+    working.chart.xAxis = Role::Periods;
+    working.chart.yAxis = yAxis;
     working.chart.curve = SampleCurve(std::fmin(0.0, periods), std::fmax(0.0, periods), f);
-    if (working.result && std::isfinite(periods))
+    if (std::isfinite(periods))
         working.chart.reading = ChartPoint{periods, *working.result};
 }
 

@@ -107,8 +107,9 @@ std::u16string Compact(QStringView text) {
 
 } // namespace
 
-double ParseNumber(QStringView text) {
-    const auto prefix = readPrefix(Compact(text));
+namespace {
+
+double ValueOf(const std::optional<NumberPrefix>& prefix) {
     if (!prefix)
         return 0.0;
     const double sign = prefix->negative ? -1.0 : 1.0;
@@ -127,8 +128,7 @@ double ParseNumber(QStringView text) {
     return sign * magnitude;
 }
 
-calc::Decimal TypedNumber(QStringView text) {
-    const auto prefix = readPrefix(Compact(text));
+calc::Decimal TypedOf(const std::optional<NumberPrefix>& prefix) {
     if (!prefix)
         return {};
     // digits × 10^(exponent − digits after the point)
@@ -137,12 +137,30 @@ calc::Decimal TypedNumber(QStringView text) {
                                ExponentValue(*prefix) - afterPoint);
 }
 
-bool ReadInPart(QStringView text, bool percentField) {
+} // namespace
+
+FieldReading ReadField(QStringView text) {
     const std::u16string compact = Compact(text);
-    const auto prefix = readPrefix(compact);
-    const std::u16string_view rest =
-        std::u16string_view(compact).substr(prefix ? prefix->length : 0);
-    return !rest.empty() && !(percentField && prefix && rest == u"%");
+    const std::optional<NumberPrefix> prefix = readPrefix(compact);
+    FieldReading reading;
+    reading.text = text.toString();
+    reading.value = ValueOf(prefix);
+    reading.typed = TypedOf(prefix);
+    reading.number = prefix.has_value();
+    reading.rest = compact.substr(prefix ? prefix->length : 0);
+    return reading;
+}
+
+double ParseNumber(QStringView text) {
+    return ValueOf(readPrefix(Compact(text)));
+}
+
+calc::Decimal TypedNumber(QStringView text) {
+    return TypedOf(readPrefix(Compact(text)));
+}
+
+bool ReadInPart(QStringView text, bool percentField) {
+    return ReadField(text).readInPart(percentField);
 }
 
 std::optional<std::int16_t> RoundToInteger(double value) {

@@ -2,9 +2,29 @@
 
 #include "calc/Decimal.h"
 
+#include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+// A field's text read once, for everything a press needs of it: the number in double
+// precision (ParseNumber), the same exactly as typed (TypedNumber), and how much of the text
+// the number took (ReadInPart).
+struct FieldReading {
+    QString text;
+    double value = 0.0;
+    calc::Decimal typed;
+    bool number = false; // the text starts with a number at all
+    // What is left after the number, blanks taken out and full-width forms read as ASCII.
+    std::u16string rest;
+
+    // Whether only part of the text was read; a lone "%" in a percent field counts as read.
+    bool readInPart(bool percentField) const {
+        return !rest.empty() && !(percentField && number && rest == u"%");
+    }
+};
+FieldReading ReadField(QStringView text);
 
 // The number at the start of a field text. Blanks anywhere are skipped; then the longest
 // prefix of the form [sign] digits [. digits] [E [sign] digits] is read, with "." as the

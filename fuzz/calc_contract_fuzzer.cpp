@@ -100,7 +100,14 @@ void checkWorking(calc::Working& working) {
     }
 }
 
-void check(const calc::Outcome& outcome) {
+// The outcome of a computation and its working agree: the working holds the result it
+// rounded, or why there is none.
+void check(const calc::Computed& computed) {
+    const calc::Outcome& outcome = computed.outcome;
+    if (outcome.ok() != computed.working.result.has_value())
+        std::abort();
+    if (!outcome.ok() && (!computed.working.why || computed.working.reason != outcome.reason()))
+        std::abort();
     if (!outcome.ok())
         return;
     const float value = outcome.value();
@@ -182,36 +189,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case 20: {
-        Working working;
         const std::int16_t periods = static_cast<std::int16_t>(in.count() % 400);
-        check(in.byte() % 2
-                  ? EqualSeriesRateFromPresentValue(periods, in.typed(), in.typed(), &working)
-                  : EqualSeriesRateFromFutureValue(periods, in.typed(), in.typed(), &working));
-        checkWorking(working);
+        Computed computed = in.byte() % 2
+                                ? EqualSeriesRateFromPresentValue(periods, in.typed(), in.typed())
+                                : EqualSeriesRateFromFutureValue(periods, in.typed(), in.typed());
+        check(computed);
+        checkWorking(computed.working);
         break;
     }
     case 21: {
-        Working working;
         std::vector<Typed<float>> amounts;
         for (int i = 1 + in.byte() % 20; i > 0; --i)
             amounts.push_back(in.typed());
         const Typed<float> target = in.typed();
-        check(in.byte() % 2 ? UnequalSeriesRateFromPresentValue(amounts, target, &working)
-                            : UnequalSeriesRateFromFutureValue(amounts, target, &working));
-        checkWorking(working);
+        Computed computed = in.byte() % 2 ? UnequalSeriesRateFromPresentValue(amounts, target)
+                                          : UnequalSeriesRateFromFutureValue(amounts, target);
+        check(computed);
+        checkWorking(computed.working);
         break;
     }
     case 22: {
-        Working working;
         const auto typedField = [&in] {
             const Typed<float> t = in.typed();
             return Typed<double>(t.value, t.typed);
         };
-        check(in.byte() % 2
-                  ? SeriesPeriodsFromFutureValue(typedField(), typedField(), typedField(), &working)
-                  : SeriesPeriodsFromPresentValue(typedField(), typedField(), typedField(),
-                                                  &working));
-        checkWorking(working);
+        Computed computed =
+            in.byte() % 2 ? SeriesPeriodsFromFutureValue(typedField(), typedField(), typedField())
+                          : SeriesPeriodsFromPresentValue(typedField(), typedField(), typedField());
+        check(computed);
+        checkWorking(computed.working);
         break;
     }
     }

@@ -18,7 +18,7 @@ namespace {
 
 struct Press {
     std::string name;
-    std::function<calc::Outcome(calc::Working*)> press;
+    std::function<calc::Computed()> press;
     bool extrapolated;
     bool far;
     bool stepOrMore;
@@ -36,48 +36,36 @@ std::vector<Press> Presses() {
     using namespace calc;
     return {
         {"BracketedAndNearTheExactRate",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(10, Held("100"), Held("700"), w);
-         },
-         false, false, false},
+         [] { return EqualSeriesRateFromPresentValue(10, Held("100"), Held("700")); }, false, false,
+         false},
         // The very first step met the target: −3.78289 against −3.18463463153, 18.8 % off.
         {"ExtrapolatedAndFar",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(10, Held("100"), Held("1200"), w);
-         },
-         true, true, false},
+         [] { return EqualSeriesRateFromPresentValue(10, Held("100"), Held("1200")); }, true, true,
+         false},
         // .8625664 against 0.685998148446: 25.7 % off, less than one step.
         {"BracketedYetFar",
-         [](Working* w) {
-             return EqualSeriesRateFromPresentValue(360, Held("600"), Held("80000"), w);
-         },
-         false, true, false},
+         [] { return EqualSeriesRateFromPresentValue(360, Held("600"), Held("80000")); }, false,
+         true, false},
         // 2181 periods against 2169.36104902: within 1 %, but eleven payments away.
         {"WithinOnePercentButStepsAway",
-         [](Working* w) {
-             return SeriesPeriodsFromPresentValue(Double("0.5"), Double("1000"), Double("199996"),
-                                                  w);
+         [] {
+             return SeriesPeriodsFromPresentValue(Double("0.5"), Double("1000"), Double("199996"));
          },
          false, false, true},
         // Both first steps lie below the target 100: 5.53 % read past them, 10 % the nearer root.
         {"TwoRootsAndAnExtrapolation",
-         [](Working* w) {
-             return UnequalSeriesRateFromPresentValue({Held("224"), Held("-125.4")}, Held("100"),
-                                                      w);
+         [] {
+             return UnequalSeriesRateFromPresentValue({Held("224"), Held("-125.4")}, Held("100"));
          },
          true, true, true},
         // The target equal to a step's sum lies between the two steps: no extrapolation. From
         // the future value at step 0 the sum is 10 × 100 = 1000 itself.
         {"ATargetOnAStepsSumIsNoExtrapolation",
-         [](Working* w) {
-             return EqualSeriesRateFromFutureValue(10, Held("100"), Held("1000"), w);
-         },
-         false, false, false},
+         [] { return EqualSeriesRateFromFutureValue(10, Held("100"), Held("1000")); }, false, false,
+         false},
         // FV / A = 1 is the first step's sum: the reading is 1 period, the exact answer too.
         {"PeriodsOnTheFirstStepsSum",
-         [](Working* w) {
-             return SeriesPeriodsFromFutureValue(Double("10"), Double("100"), Double("100"), w);
-         },
+         [] { return SeriesPeriodsFromFutureValue(Double("10"), Double("100"), Double("100")); },
          false, false, false},
     };
 }
@@ -86,8 +74,9 @@ class AnswerCheckOfAPress : public testing::TestWithParam<Press> {};
 
 TEST_P(AnswerCheckOfAPress, JudgesTheAnswerShown) {
     const Press& p = GetParam();
-    calc::Working working;
-    ASSERT_TRUE(p.press(&working).ok());
+    calc::Computed computed = p.press();
+    ASSERT_TRUE(computed.outcome.ok());
+    calc::Working& working = computed.working;
     // Before the exact solution only the extrapolation can be judged.
     const calc::AnswerCheck before = calc::CheckAnswer(working);
     EXPECT_EQ(before.extrapolated, p.extrapolated);
@@ -148,9 +137,9 @@ TEST(AnswerCheck, AnEquationWithoutRealSolutionsIsDoubted) {
 }
 
 TEST(AnswerCheck, AFactorWithoutSearchOrExactSolutionIsNotDoubted) {
-    calc::Working factor;
-    ASSERT_TRUE(calc::OrdinaryAnnuityFutureFactor(10, 10, &factor).ok());
-    EXPECT_FALSE(calc::CheckAnswer(factor).doubtful());
+    const calc::Computed factor = calc::OrdinaryAnnuityFutureFactor(10, 10);
+    ASSERT_TRUE(factor.outcome.ok());
+    EXPECT_FALSE(calc::CheckAnswer(factor.working).doubtful());
 }
 
 TEST(AnswerCheck, NoAnswerNoDoubt) {

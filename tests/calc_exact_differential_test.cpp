@@ -168,9 +168,9 @@ Rat PercentOf(bool present, const Rat& x) {
 std::string Describe(bool present, const std::vector<calc::Decimal>& amounts,
                      const calc::Decimal& value) {
     std::ostringstream s;
-    s << (present ? "PV " : "FV ") << value.text() << " amounts";
+    s << (present ? "PV " : "FV ") << PlainDecimal(value) << " amounts";
     for (const calc::Decimal& a : amounts)
-        s << " " << a.text();
+        s << " " << PlainDecimal(a);
     return s.str();
 }
 
@@ -256,11 +256,12 @@ TEST(ExactSolutionDifferential, CashFlowsBuiltFromChosenRatesGiveThemBack) {
             calc::ExactUnequalSeriesRate(calc::SeriesTarget::FutureValue, amounts, value);
         std::vector<std::string> expected;
         for (int r : basisPoints)
-            expected.push_back(calc::Decimal::Make(r < 0, std::to_string(std::abs(r)), -2).text());
+            expected.push_back(
+                PlainDecimal(calc::Decimal::Make(r < 0, std::to_string(std::abs(r)), -2)));
         std::vector<std::string> printed;
         for (const calc::ExactRoot& root : exact.roots) {
             EXPECT_TRUE(root.exact);
-            printed.push_back(root.value.text());
+            printed.push_back(PlainDecimal(root.value));
         }
         EXPECT_EQ(printed, expected);
     }
@@ -286,7 +287,8 @@ TEST(ExactSolutionDifferential, EqualAmountsAgainstTheirSumSolveAtZero) {
                 const calc::Decimal amount = calc::Decimal::Make(negative, digits.str(), exponent);
                 const calc::Decimal sum =
                     calc::Decimal::Make(negative, Int(digits * k).str(), exponent);
-                SCOPED_TRACE(std::to_string(k) + " × " + amount.text() + " = " + sum.text());
+                SCOPED_TRACE(std::to_string(k) + " × " + PlainDecimal(amount) + " = " +
+                             PlainDecimal(sum));
                 const calc::ExactSolution exact = calc::ExactUnequalSeriesRate(
                     target, std::vector<calc::Decimal>(static_cast<std::size_t>(k), amount), sum);
                 ASSERT_EQ(exact.roots.size(), 1u);

@@ -18,7 +18,7 @@ TEST(SingleSumPeriods, ReadsTheLogarithmsToSevenDigits) {
         {1000, 1, 1, "694.2237"},   {100, 100, 10, "0"},       {100, 200, 10, "-7.272541"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Digits(calc::SingleSumPeriods(c.rate, c.present, c.future)), c.digits)
+        EXPECT_EQ(Digits(calc::SingleSumPeriods(c.rate, c.present, c.future).outcome), c.digits)
             << c.future << " " << c.present << " " << c.rate;
 }
 
@@ -31,7 +31,7 @@ TEST(SingleSumPeriods, LogarithmsOutsideTheirDomainAreInputsOutOfRange) {
         {200, 100, -150}, {200, 100, 1e-15f}, // 1 + r/100 is 1 in double: nothing to divide by
     };
     for (const auto& c : cases)
-        EXPECT_EQ(calc::SingleSumPeriods(c.rate, c.present, c.future),
+        EXPECT_EQ(calc::SingleSumPeriods(c.rate, c.present, c.future).outcome,
                   Outcome(Reason::InputOutOfRange))
             << c.future << " " << c.present << " " << c.rate;
 }
@@ -53,8 +53,8 @@ TEST(SeriesPeriods, InterpolatesBetweenTheRunningSums) {
     };
     for (const auto& c : cases) {
         const Outcome outcome =
-            c.fromFuture ? calc::SeriesPeriodsFromFutureValue(c.rate, c.amount, c.value)
-                         : calc::SeriesPeriodsFromPresentValue(c.rate, c.amount, c.value);
+            c.fromFuture ? calc::SeriesPeriodsFromFutureValue(c.rate, c.amount, c.value).outcome
+                         : calc::SeriesPeriodsFromPresentValue(c.rate, c.amount, c.value).outcome;
         EXPECT_EQ(Digits(outcome), c.digits) << c.fromFuture << " " << c.value;
     }
 }
@@ -84,8 +84,8 @@ TEST(SeriesPeriods, NamesWhyThereIsNoNumberOfPeriods) {
     };
     for (const auto& c : cases) {
         const Outcome outcome =
-            c.fromFuture ? calc::SeriesPeriodsFromFutureValue(c.rate, c.amount, c.value)
-                         : calc::SeriesPeriodsFromPresentValue(c.rate, c.amount, c.value);
+            c.fromFuture ? calc::SeriesPeriodsFromFutureValue(c.rate, c.amount, c.value).outcome
+                         : calc::SeriesPeriodsFromPresentValue(c.rate, c.amount, c.value).outcome;
         EXPECT_EQ(outcome, Outcome(c.reason)) << c.fromFuture << " " << c.value << " " << c.rate;
     }
 }

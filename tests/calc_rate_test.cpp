@@ -128,31 +128,34 @@ TEST(EqualSeriesRate, FindsTheRatesOfTheWorkedExamples) {
                      " present " + std::to_string(c.present) + " future " +
                      std::to_string(c.future));
         const Outcome outcome =
-            c.present != 0 ? calc::EqualSeriesRateFromPresentValue(c.periods, c.amount, c.present)
-                           : calc::EqualSeriesRateFromFutureValue(c.periods, c.amount, c.future);
+            c.present != 0
+                ? calc::EqualSeriesRateFromPresentValue(c.periods, c.amount, c.present).outcome
+                : calc::EqualSeriesRateFromFutureValue(c.periods, c.amount, c.future).outcome;
         EXPECT_EQ(Digits(outcome), c.digits);
     }
 }
 
 TEST(EqualSeriesRate, NamesWhyThereIsNoRate) {
     // No step reaches the target, and a negative count whose sums are all empty.
-    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(1, 100, 0.5f),
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(1, 100, 0.5f).outcome,
               Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(-3, -100, 50),
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(-3, -100, 50).outcome,
               Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(-3, 100, -50),
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(-3, 100, -50).outcome,
               Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(-3, -100, 50), Outcome(Reason::NoResultInRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(-3, 100, -50), Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(-3, -100, 50).outcome,
+              Outcome(Reason::NoResultInRange));
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(-3, 100, -50).outcome,
+              Outcome(Reason::NoResultInRange));
     // A term counter cannot step past 32767.
-    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(calc::kUnreachableCount, 1, 1),
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(calc::kUnreachableCount, 1, 1).outcome,
               Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(calc::kUnreachableCount, 1, 1),
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(calc::kUnreachableCount, 1, 1).outcome,
               Outcome(Reason::InputOutOfRange));
     // Sums that single precision cannot hold.
-    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(30000, 1, 1e38f),
+    EXPECT_EQ(calc::EqualSeriesRateFromFutureValue(30000, 1, 1e38f).outcome,
               Outcome(Reason::ResultOutOfRange));
-    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(3, 3e38f, 1),
+    EXPECT_EQ(calc::EqualSeriesRateFromPresentValue(3, 3e38f, 1).outcome,
               Outcome(Reason::ResultOutOfRange));
 }
 
@@ -178,9 +181,9 @@ TEST(UnequalSeriesRate, FindsTheRatesOfTheWorkedExamples) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome outcome = c.present != 0
-                                    ? calc::UnequalSeriesRateFromPresentValue(c.amounts, c.present)
-                                    : calc::UnequalSeriesRateFromFutureValue(c.amounts, c.future);
+        const Outcome outcome =
+            c.present != 0 ? calc::UnequalSeriesRateFromPresentValue(c.amounts, c.present).outcome
+                           : calc::UnequalSeriesRateFromFutureValue(c.amounts, c.future).outcome;
         EXPECT_EQ(Digits(outcome), c.digits);
     }
 }
@@ -189,12 +192,12 @@ TEST(UnequalSeriesRate, AmountsNoneAboveZeroReachNoTarget) {
     for (const std::vector<float>& amounts :
          {std::vector<float>{-100, -200, -300}, std::vector<float>{0}, std::vector<float>{0, -5},
           std::vector<float>{0, -1}}) {
-        EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(amounts, 500),
+        EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(amounts, 500).outcome,
                   Outcome(Reason::NoResultInRange));
-        EXPECT_EQ(calc::UnequalSeriesRateFromFutureValue(amounts, 500),
+        EXPECT_EQ(calc::UnequalSeriesRateFromFutureValue(amounts, 500).outcome,
                   Outcome(Reason::NoResultInRange));
     }
-    EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(std::vector<float>{100}, 0.5f),
+    EXPECT_EQ(calc::UnequalSeriesRateFromPresentValue(std::vector<float>{100}, 0.5f).outcome,
               Outcome(Reason::NoResultInRange));
 }
 
@@ -217,7 +220,7 @@ TEST(RateConversion, ConvertsTheWorkedExamples) {
     };
     for (const auto& c : effective) {
         SCOPED_TRACE("effective of " + std::to_string(c.rate) + " m " + std::to_string(c.m));
-        EXPECT_EQ(Digits(calc::EffectiveAnnualRate(c.rate, c.m)), c.digits);
+        EXPECT_EQ(Digits(calc::EffectiveAnnualRate(c.rate, c.m).outcome), c.digits);
     }
     const struct {
         float rate, m;
@@ -232,23 +235,23 @@ TEST(RateConversion, ConvertsTheWorkedExamples) {
     };
     for (const auto& c : nominal) {
         SCOPED_TRACE("nominal of " + std::to_string(c.rate) + " m " + std::to_string(c.m));
-        EXPECT_EQ(Digits(calc::NominalRate(c.rate, c.m)), c.digits);
+        EXPECT_EQ(Digits(calc::NominalRate(c.rate, c.m).outcome), c.digits);
     }
 }
 
 TEST(RateConversion, ReportsRatesOutsideTheDomain) {
     // No logarithm at or below −100 %, no real power of a negative base for a fractional m.
-    EXPECT_EQ(calc::NominalRate(-100, -2), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::NominalRate(-150, -2), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::EffectiveAnnualRate(-300, 1.5f), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::EffectiveAnnualRate(100, -1), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::EffectiveAnnualRate(5, 0), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::NominalRate(5, 0), Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::NominalRate(-100, -2).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::NominalRate(-150, -2).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(-300, 1.5f).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(100, -1).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(5, 0).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::NominalRate(5, 0).outcome, Outcome(Reason::InputOutOfRange));
     // A negative base with a whole m has a value; zero to a negative power has none (above).
-    EXPECT_EQ(calc::EffectiveAnnualRate(-300, 1), Outcome(-300.0f));
+    EXPECT_EQ(calc::EffectiveAnnualRate(-300, 1).outcome, Outcome(-300.0f));
     // Beyond single precision.
-    EXPECT_EQ(calc::EffectiveAnnualRate(1e38f, 2), Outcome(Reason::ResultOutOfRange));
-    EXPECT_EQ(calc::NominalRate(1e30f, 1e-3f), Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::EffectiveAnnualRate(1e38f, 2).outcome, Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::NominalRate(1e30f, 1e-3f).outcome, Outcome(Reason::ResultOutOfRange));
 }
 
 // ---- Rate of a single sum --------------------------------------------------------------
@@ -266,17 +269,17 @@ TEST(SingleSumRate, FindsTheWorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE("present " + std::to_string(c.present) + " future " +
                      std::to_string(c.future) + " n " + std::to_string(c.periods));
-        EXPECT_EQ(Digits(calc::SingleSumRate(c.periods, c.present, c.future)), c.digits);
+        EXPECT_EQ(Digits(calc::SingleSumRate(c.periods, c.present, c.future).outcome), c.digits);
     }
 }
 
 TEST(SingleSumRate, ReportsPowersWithoutAValue) {
-    EXPECT_EQ(calc::SingleSumRate(-2, 100, -200), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(-0.3f, 100, -200), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(-1, 100, 0), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(1, 0, 100), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(0, 100, 200), Outcome(Reason::InputOutOfRange));
-    EXPECT_EQ(calc::SingleSumRate(0.1f, 1e-30f, 1e30f), Outcome(Reason::ResultOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(-2, 100, -200).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(-0.3f, 100, -200).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(-1, 100, 0).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(1, 0, 100).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(0, 100, 200).outcome, Outcome(Reason::InputOutOfRange));
+    EXPECT_EQ(calc::SingleSumRate(0.1f, 1e-30f, 1e30f).outcome, Outcome(Reason::ResultOutOfRange));
 }
 
 } // namespace

@@ -93,9 +93,9 @@ TEST(SeriesDifferential, SearchesMatchTheLiteralSearches) {
         if (!std::isfinite(target) || target == 0.0f)
             continue;
         ++presses;
-        const calc::Outcome fast = fromPresent
-                                       ? calc::EqualSeriesRateFromPresentValue(n, amount, target)
-                                       : calc::EqualSeriesRateFromFutureValue(n, amount, target);
+        const calc::Outcome fast =
+            fromPresent ? calc::EqualSeriesRateFromPresentValue(n, amount, target).outcome
+                        : calc::EqualSeriesRateFromFutureValue(n, amount, target).outcome;
         const calc::Outcome slow = fromPresent
                                        ? literal::EqualSeriesRateFromPresentValue(n, amount, target)
                                        : literal::EqualSeriesRateFromFutureValue(n, amount, target);
@@ -119,8 +119,8 @@ TEST(SeriesDifferential, WorstCasesMatchTheLiteralSearches) {
     };
     for (const auto& c : cases) {
         const calc::Outcome fast =
-            c.fromPresent ? calc::EqualSeriesRateFromPresentValue(c.n, c.amount, c.target)
-                          : calc::EqualSeriesRateFromFutureValue(c.n, c.amount, c.target);
+            c.fromPresent ? calc::EqualSeriesRateFromPresentValue(c.n, c.amount, c.target).outcome
+                          : calc::EqualSeriesRateFromFutureValue(c.n, c.amount, c.target).outcome;
         const calc::Outcome slow =
             c.fromPresent ? literal::EqualSeriesRateFromPresentValue(c.n, c.amount, c.target)
                           : literal::EqualSeriesRateFromFutureValue(c.n, c.amount, c.target);
@@ -150,9 +150,9 @@ TEST(SeriesDifferential, PeriodSearchesMatchTheLiteralSearches) {
         const double value = amount * ones;
         if (!std::isfinite(value) || !std::isfinite(static_cast<float>(ones)))
             continue;
-        const calc::Outcome fast = fromFuture
-                                       ? calc::SeriesPeriodsFromFutureValue(rate, amount, value)
-                                       : calc::SeriesPeriodsFromPresentValue(rate, amount, value);
+        const calc::Outcome fast =
+            fromFuture ? calc::SeriesPeriodsFromFutureValue(rate, amount, value).outcome
+                       : calc::SeriesPeriodsFromPresentValue(rate, amount, value).outcome;
         if (!fast.ok() || fast.value() > 300)
             continue;
         ++compared;

@@ -24,11 +24,11 @@ namespace {
 using calc::Outcome;
 using calc::Working;
 
-// One drawn press: the search with and without its working, the equation's value in
-// double precision at any step, and the target the exact root solves for.
+// One drawn press: the search with its working, the equation's value in double precision
+// at any step, and the target the exact root solves for.
 struct Press {
     std::string inputs;
-    std::function<Outcome(Working*)> search;
+    std::function<calc::Computed()> search;
     std::function<double(double)> value;
     double exactTarget;
 };
@@ -75,9 +75,9 @@ Press EqualRatePress(Draw& draw) {
     s << (present ? "equal PV" : "equal FV") << " n=" << n << " A=" << amount << " T=" << target;
     const auto periods = static_cast<std::int16_t>(n);
     return {s.str(),
-            [=](Working* w) {
-                return present ? calc::EqualSeriesRateFromPresentValue(periods, amount, target, w)
-                               : calc::EqualSeriesRateFromFutureValue(periods, amount, target, w);
+            [=] {
+                return present ? calc::EqualSeriesRateFromPresentValue(periods, amount, target)
+                               : calc::EqualSeriesRateFromFutureValue(periods, amount, target);
             },
             [=](double x) { return EqualValue(present, n, amount, x); }, target};
 }
@@ -93,9 +93,9 @@ Press UnequalRatePress(Draw& draw) {
     for (float a : amounts)
         s << " " << a;
     return {s.str(),
-            [=](Working* w) {
-                return present ? calc::UnequalSeriesRateFromPresentValue(amounts, target, w)
-                               : calc::UnequalSeriesRateFromFutureValue(amounts, target, w);
+            [=] {
+                return present ? calc::UnequalSeriesRateFromPresentValue(amounts, target)
+                               : calc::UnequalSeriesRateFromFutureValue(amounts, target);
             },
             [=](double x) { return UnequalValue(present, amounts, x); }, target};
 }
@@ -117,9 +117,9 @@ Press PeriodsPress(Draw& draw) {
     s << (future ? "periods FV" : "periods PV") << " r=" << rate << " A=" << amount
       << " value=" << value;
     return {s.str(),
-            [=](Working* w) {
-                return future ? calc::SeriesPeriodsFromFutureValue(rate, amount, value, w)
-                              : calc::SeriesPeriodsFromPresentValue(rate, amount, value, w);
+            [=] {
+                return future ? calc::SeriesPeriodsFromFutureValue(rate, amount, value)
+                              : calc::SeriesPeriodsFromPresentValue(rate, amount, value);
             },
             [=](double n) { return PeriodsValue(future, rate, n); }, value / amount};
 }
@@ -136,17 +136,14 @@ bool SumsExplainTheGap(const Press& press, double end, double sum, double target
 
 void CheckPress(const Press& press) {
     SCOPED_TRACE(press.inputs);
-    Working working;
-    const Outcome recorded = press.search(&working);
-    const Outcome plain = press.search(nullptr);
-    ASSERT_EQ(plain.ok(), recorded.ok());
+    calc::Computed computed = press.search();
+    const Outcome plain = computed.outcome;
+    Working& working = computed.working;
     if (!plain.ok()) {
-        EXPECT_EQ(plain.reason(), recorded.reason());
-        EXPECT_FALSE(working.why.empty());
+        EXPECT_EQ(plain.reason(), working.reason);
+        EXPECT_TRUE(working.why.has_value());
         return;
     }
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(plain.value()),
-              std::bit_cast<std::uint32_t>(recorded.value()));
     ASSERT_TRUE(working.interpolation.has_value());
     const calc::Interpolation& in = *working.interpolation;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(in.result)),

@@ -1,7 +1,7 @@
-// Every computation writes down its working: the same outcome with or without it, a
-// formula, the result it rounded or the reason, and for the step searches a bracket that
-// holds the target, an interpolation that gives the displayed digits and exact solutions
-// that satisfy its equation.
+// Every computation writes down its working in the same pass: what it computed and from
+// what, the result it rounded or the fact that shows why there is none, and for the step
+// searches a bracket that holds the target, an interpolation that gives the displayed digits
+// and exact solutions that satisfy its equation.
 #include "calc/AnnuityFactors.h"
 #include "calc/ContinuousFactors.h"
 #include "calc/ExactCompletion.h"
@@ -15,9 +15,7 @@
 #include "calc/Working.h"
 #include "tests/support/Digits.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,17 +27,9 @@ using calc::Outcome;
 using calc::Reason;
 using calc::Working;
 
-using Computation = std::function<Outcome(Working*)>;
+using Computation = std::function<calc::Computed()>;
 // The search's equation, left side minus right side, at x in the unit of the answer.
 using Equation = std::function<double(double)>;
-
-bool SameBits(const Outcome& a, const Outcome& b) {
-    if (a.ok() != b.ok())
-        return false;
-    return a.ok()
-               ? std::bit_cast<std::uint32_t>(a.value()) == std::bit_cast<std::uint32_t>(b.value())
-               : a.reason() == b.reason();
-}
 
 // The equations, written out independently of the code under test.
 Equation EqualPresent(int n, double a, double target) {
@@ -100,155 +90,127 @@ std::vector<Case> Cases() {
     const std::vector<float> mixed{-100, 250, -100};
     return {
         Factor(
-            "SimpleFuture",
-            [](Working* w) { return SingleSumFutureFactor(Interest::Simple, 10, 10, w); }, true),
+            "SimpleFuture", [] { return SingleSumFutureFactor(Interest::Simple, 10, 10); }, true),
         Factor(
             "SimplePresentZeroGrowth",
-            [](Working* w) { return SingleSumPresentFactor(Interest::Simple, -10, 10, w); }, false),
+            [] { return SingleSumPresentFactor(Interest::Simple, -10, 10); }, false),
         Factor(
-            "CompoundFuture",
-            [](Working* w) { return SingleSumFutureFactor(Interest::Compound, 10, 10, w); }, true),
+            "CompoundFuture", [] { return SingleSumFutureFactor(Interest::Compound, 10, 10); },
+            true),
         Factor(
             "CompoundPresentFractional",
-            [](Working* w) { return SingleSumPresentFactor(Interest::Compound, 6, 2.5f, w); },
-            true),
+            [] { return SingleSumPresentFactor(Interest::Compound, 6, 2.5f); }, true),
         Factor(
             "CompoundNegativeBase",
-            [](Working* w) { return SingleSumFutureFactor(Interest::Compound, -150, -2.5f, w); },
-            false),
+            [] { return SingleSumFutureFactor(Interest::Compound, -150, -2.5f); }, false),
         Factor(
-            "OrdinaryFuture", [](Working* w) { return OrdinaryAnnuityFutureFactor(10, 10, w); },
-            true),
+            "OrdinaryFuture", [] { return OrdinaryAnnuityFutureFactor(10, 10); }, true),
         Factor(
-            "DueFuture", [](Working* w) { return AnnuityDueFutureFactor(10, 10, w); }, true),
+            "DueFuture", [] { return AnnuityDueFutureFactor(10, 10); }, true),
         Factor(
-            "OrdinaryPresent", [](Working* w) { return OrdinaryAnnuityPresentFactor(12, 1, w); },
-            true),
+            "OrdinaryPresent", [] { return OrdinaryAnnuityPresentFactor(12, 1); }, true),
         Factor(
-            "DuePresent", [](Working* w) { return AnnuityDuePresentFactor(10, 10, w); }, true),
+            "DuePresent", [] { return AnnuityDuePresentFactor(10, 10); }, true),
         Factor(
-            "OrdinaryZeroRate", [](Working* w) { return OrdinaryAnnuityPresentFactor(0, 10, w); },
-            false),
+            "OrdinaryZeroRate", [] { return OrdinaryAnnuityPresentFactor(0, 10); }, false),
         Factor(
-            "Perpetuity", [](Working* w) { return PerpetuityPresentFactor(8, w); }, true),
+            "Perpetuity", [] { return PerpetuityPresentFactor(8); }, true),
         Factor(
-            "PerpetuityZeroRate", [](Working* w) { return PerpetuityPresentFactor(0, w); }, false),
+            "PerpetuityZeroRate", [] { return PerpetuityPresentFactor(0); }, false),
         Factor(
-            "Deferred", [](Working* w) { return DeferredAnnuityPresentFactor(10, 10, 3, w); },
-            true),
+            "Deferred", [] { return DeferredAnnuityPresentFactor(10, 10, 3); }, true),
         Factor(
-            "DeferredNoPayments",
-            [](Working* w) { return DeferredAnnuityPresentFactor(10, 0, 3, w); }, true),
+            "DeferredNoPayments", [] { return DeferredAnnuityPresentFactor(10, 0, 3); }, true),
         Factor(
-            "DeferredZeroRate",
-            [](Working* w) { return DeferredAnnuityPresentFactor(0, 10, 3, w); }, false),
+            "DeferredZeroRate", [] { return DeferredAnnuityPresentFactor(0, 10, 3); }, false),
         Factor(
-            "ContinuousFuture", [](Working* w) { return ContinuousFutureFactor(0.1f, 10, w); },
-            true),
+            "ContinuousFuture", [] { return ContinuousFutureFactor(0.1f, 10); }, true),
         Factor(
-            "ContinuousPresentTooSmall",
-            [](Working* w) { return ContinuousPresentFactor(100, 100, w); }, false),
+            "ContinuousPresentTooSmall", [] { return ContinuousPresentFactor(100, 100); }, false),
         Factor(
-            "ContinuousFutureOverflow",
-            [](Working* w) { return ContinuousFutureFactor(10, 10, w); }, false),
+            "ContinuousFutureOverflow", [] { return ContinuousFutureFactor(10, 10); }, false),
         Factor(
-            "Effective", [](Working* w) { return EffectiveAnnualRate(12, 12, w); }, true),
+            "Effective", [] { return EffectiveAnnualRate(12, 12); }, true),
         Factor(
-            "EffectiveNoPeriods", [](Working* w) { return EffectiveAnnualRate(12, 0, w); }, false),
+            "EffectiveNoPeriods", [] { return EffectiveAnnualRate(12, 0); }, false),
         Factor(
-            "Nominal", [](Working* w) { return NominalRate(12.68250f, 12, w); }, true),
+            "Nominal", [] { return NominalRate(12.68250f, 12); }, true),
         Factor(
-            "NominalNoLogarithm", [](Working* w) { return NominalRate(-150, 12, w); }, false),
+            "NominalNoLogarithm", [] { return NominalRate(-150, 12); }, false),
         Factor(
-            "SingleSumRate", [](Working* w) { return SingleSumRate(10, 100, 200, w); }, true),
+            "SingleSumRate", [] { return SingleSumRate(10, 100, 200); }, true),
         Factor(
-            "SingleSumRateNoPresent", [](Working* w) { return SingleSumRate(10, 0, 200, w); },
-            false),
+            "SingleSumRateNoPresent", [] { return SingleSumRate(10, 0, 200); }, false),
         Factor(
-            "SingleSumPeriods", [](Working* w) { return SingleSumPeriods(10, 100, 200, w); }, true),
+            "SingleSumPeriods", [] { return SingleSumPeriods(10, 100, 200); }, true),
         Factor(
-            "SingleSumPeriodsNegative",
-            [](Working* w) { return SingleSumPeriods(-10, -100, 200, w); }, false),
+            "SingleSumPeriodsNegative", [] { return SingleSumPeriods(-10, -100, 200); }, false),
 
         Search(
-            "EqualPresent",
-            [](Working* w) { return EqualSeriesRateFromPresentValue(10, 100, 700, w); }, true,
+            "EqualPresent", [] { return EqualSeriesRateFromPresentValue(10, 100, 700); }, true,
             EqualPresent(10, 100, 700), 700),
         Search(
-            "EqualPresentMortgage",
-            [](Working* w) { return EqualSeriesRateFromPresentValue(360, 600, 80000, w); }, true,
-            EqualPresent(360, 600, 80000), 80000),
+            "EqualPresentMortgage", [] { return EqualSeriesRateFromPresentValue(360, 600, 80000); },
+            true, EqualPresent(360, 600, 80000), 80000),
         Search(
             "EqualPresentNegativePair",
-            [](Working* w) { return EqualSeriesRateFromPresentValue(10, -100, -700, w); }, true,
+            [] { return EqualSeriesRateFromPresentValue(10, -100, -700); }, true,
             EqualPresent(10, 100, 700), 700),
         Search(
-            "EqualPresentExtrapolated",
-            [](Working* w) { return EqualSeriesRateFromPresentValue(1, 100, 120, w); }, true,
-            EqualPresent(1, 100, 120), 120, false),
+            "EqualPresentExtrapolated", [] { return EqualSeriesRateFromPresentValue(1, 100, 120); },
+            true, EqualPresent(1, 100, 120), 120, false),
         Search(
-            "EqualPresentUnmet",
-            [](Working* w) { return EqualSeriesRateFromPresentValue(1, 100, 0.5f, w); }, false,
-            EqualPresent(1, 100, 0.5), 0.5),
+            "EqualPresentUnmet", [] { return EqualSeriesRateFromPresentValue(1, 100, 0.5f); },
+            false, EqualPresent(1, 100, 0.5), 0.5),
         Factor(
             "EqualPresentTooManyPeriods",
-            [](Working* w) { return EqualSeriesRateFromPresentValue(kUnreachableCount, 1, 1, w); },
-            false),
+            [] { return EqualSeriesRateFromPresentValue(kUnreachableCount, 1, 1); }, false),
         Search(
-            "EqualFuture",
-            [](Working* w) { return EqualSeriesRateFromFutureValue(10, 100, 1500, w); }, true,
+            "EqualFuture", [] { return EqualSeriesRateFromFutureValue(10, 100, 1500); }, true,
             EqualFuture(10, 100, 1500), 1500),
         Search(
-            "EqualFutureExtrapolated",
-            [](Working* w) { return EqualSeriesRateFromFutureValue(10, 100, 900, w); }, true,
-            EqualFuture(10, 100, 900), 900, false),
+            "EqualFutureExtrapolated", [] { return EqualSeriesRateFromFutureValue(10, 100, 900); },
+            true, EqualFuture(10, 100, 900), 900, false),
         Factor(
-            "EqualFutureOverflow",
-            [](Working* w) { return EqualSeriesRateFromFutureValue(30000, 1, 1e38f, w); }, false),
+            "EqualFutureOverflow", [] { return EqualSeriesRateFromFutureValue(30000, 1, 1e38f); },
+            false),
         Search(
-            "UnequalPresent",
-            [amounts](Working* w) { return UnequalSeriesRateFromPresentValue(amounts, 500, w); },
+            "UnequalPresent", [amounts] { return UnequalSeriesRateFromPresentValue(amounts, 500); },
             true, Unequal(true, amounts, 500), 500),
         Search(
             "UnequalPresentExtrapolated",
-            [amounts](Working* w) { return UnequalSeriesRateFromPresentValue(amounts, 700, w); },
-            true, Unequal(true, amounts, 700), 700, false),
+            [amounts] { return UnequalSeriesRateFromPresentValue(amounts, 700); }, true,
+            Unequal(true, amounts, 700), 700, false),
         Search(
-            "UnequalFuture",
-            [amounts](Working* w) { return UnequalSeriesRateFromFutureValue(amounts, 700, w); },
+            "UnequalFuture", [amounts] { return UnequalSeriesRateFromFutureValue(amounts, 700); },
             true, Unequal(false, amounts, 700), 700),
         Search(
             "UnequalSignsChangeTwice",
-            [mixed](Working* w) { return UnequalSeriesRateFromPresentValue(mixed, 40, w); }, true,
+            [mixed] { return UnequalSeriesRateFromPresentValue(mixed, 40); }, true,
             Unequal(true, mixed, 40), 40, true, 2),
         Factor(
             "UnequalAllZero",
-            [](Working* w) {
-                return UnequalSeriesRateFromFutureValue(std::vector<float>{0, 0}, 500, w);
+            [] {
+                return UnequalSeriesRateFromFutureValue(std::vector<float>{0, 0}, 500);
             },
             false),
         Search(
-            "PeriodsFuture",
-            [](Working* w) { return SeriesPeriodsFromFutureValue(10, 100, 1000, w); }, true,
+            "PeriodsFuture", [] { return SeriesPeriodsFromFutureValue(10, 100, 1000); }, true,
             Periods(true, 10, 10), 10),
         Search(
-            "PeriodsFutureFirstStep",
-            [](Working* w) { return SeriesPeriodsFromFutureValue(10, 100, 50, w); }, true,
-            Periods(true, 10, 0.5), 0.5),
+            "PeriodsFutureFirstStep", [] { return SeriesPeriodsFromFutureValue(10, 100, 50); },
+            true, Periods(true, 10, 0.5), 0.5),
         Search(
-            "PeriodsPresent",
-            [](Working* w) { return SeriesPeriodsFromPresentValue(10, 100, 999, w); }, true,
+            "PeriodsPresent", [] { return SeriesPeriodsFromPresentValue(10, 100, 999); }, true,
             Periods(false, 10, 9.99), 9.99),
         Search(
-            "PeriodsPresentAtTheLimit",
-            [](Working* w) { return SeriesPeriodsFromPresentValue(10, 100, 1000, w); }, false,
-            Periods(false, 10, 10), 10, true, 0),
+            "PeriodsPresentAtTheLimit", [] { return SeriesPeriodsFromPresentValue(10, 100, 1000); },
+            false, Periods(false, 10, 10), 10, true, 0),
         Factor(
-            "PeriodsNegativeTarget",
-            [](Working* w) { return SeriesPeriodsFromFutureValue(-10, 100, -500, w); }, false),
+            "PeriodsNegativeTarget", [] { return SeriesPeriodsFromFutureValue(-10, 100, -500); },
+            false),
         Factor(
-            "PeriodsNoAmount",
-            [](Working* w) { return SeriesPeriodsFromPresentValue(10, 0, 500, w); }, false),
+            "PeriodsNoAmount", [] { return SeriesPeriodsFromPresentValue(10, 0, 500); }, false),
     };
 }
 
@@ -256,22 +218,20 @@ class WorkingOfEveryComputation : public testing::TestWithParam<Case> {};
 
 TEST_P(WorkingOfEveryComputation, RecordsTheOutcomeItReturns) {
     const Case& c = GetParam();
-    Working working;
-    const Outcome recorded = c.compute(&working);
-    const Outcome plain = c.compute(nullptr);
-    EXPECT_TRUE(SameBits(recorded, plain));
-    ASSERT_EQ(plain.ok(), c.ok);
-    EXPECT_FALSE(working.title.empty());
-    EXPECT_FALSE(working.formula.empty());
+    const calc::Computed computed = c.compute();
+    const Outcome& outcome = computed.outcome;
+    const Working& working = computed.working;
+    ASSERT_EQ(outcome.ok(), c.ok);
     EXPECT_FALSE(working.inputs.empty());
-    if (plain.ok()) {
+    if (outcome.ok()) {
         ASSERT_TRUE(working.result.has_value());
-        EXPECT_EQ(static_cast<float>(*working.result), plain.value());
-        EXPECT_TRUE(working.why.empty());
+        EXPECT_EQ(static_cast<float>(*working.result), outcome.value());
+        EXPECT_FALSE(working.why.has_value());
         EXPECT_FALSE(working.chart.curve.empty());
     } else {
         EXPECT_FALSE(working.result.has_value());
-        EXPECT_FALSE(working.why.empty());
+        ASSERT_TRUE(working.why.has_value());
+        EXPECT_EQ(working.reason, outcome.reason());
     }
 }
 
@@ -288,8 +248,9 @@ class WorkingOfEveryStepSearch : public testing::TestWithParam<Case> {};
 
 TEST_P(WorkingOfEveryStepSearch, ShowsItsBracketAndTheExactRoot) {
     const Case& c = GetParam();
-    Working working;
-    const Outcome outcome = c.compute(&working);
+    calc::Computed computed = c.compute();
+    const Outcome outcome = computed.outcome;
+    Working& working = computed.working;
     ASSERT_FALSE(working.steps.empty());
     for (std::size_t j = 1; j < working.steps.size(); ++j)
         EXPECT_EQ(working.steps[j].step, working.steps[j - 1].step + 1) << "steps in order";
@@ -340,8 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Calc, WorkingOfEveryStepSearch, testing::ValuesIn(Searc
                          CaseName);
 
 TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
-    Working working;
-    const Outcome outcome = calc::EqualSeriesRateFromPresentValue(360, 600, 80000, &working);
+    auto [outcome, working] = calc::EqualSeriesRateFromPresentValue(360, 600, 80000);
     ASSERT_TRUE(outcome.ok());
     EXPECT_NEAR(outcome.value(), 0.8626, 5e-5);
     calc::CompleteExactly(working);
@@ -357,8 +317,7 @@ TEST(SearchWorking, TheMortgageReadsAboveItsTrueRate) {
 TEST(SearchWorking, PlacesASolutionBesideTheBracket) {
     // 1000 a period at 0.5 % against 199996: the search meets the target at 2181, while the
     // exact 2169.36 periods lie 10.6 steps below 2180, where single precision sums 199.99599.
-    Working working;
-    calc::SeriesPeriodsFromPresentValue(0.5, 1000, 199996, &working);
+    Working working = calc::SeriesPeriodsFromPresentValue(0.5, 1000, 199996).working;
     calc::CompleteExactly(working);
     ASSERT_TRUE(working.placement.has_value());
     const calc::SolutionPlacement& p = *working.placement;
@@ -373,11 +332,11 @@ TEST(SearchWorking, PlacesASolutionBesideTheBracket) {
 }
 
 TEST(SearchWorking, AnUnmetSearchNamesItsLastStep) {
-    Working working;
-    calc::EqualSeriesRateFromPresentValue(1, 100, 0.5f, &working);
+    Working working = calc::EqualSeriesRateFromPresentValue(1, 100, 0.5f).working;
     ASSERT_FALSE(working.steps.empty());
     EXPECT_EQ(working.steps.back().step, calc::kLastStep);
-    EXPECT_NE(working.why.find("10000"), std::string::npos) << working.why;
+    ASSERT_TRUE(working.why.has_value());
+    EXPECT_EQ(working.why->code, calc::WhyNoResult::SearchExhausted);
     // The equation has its root beyond the last step: 100 / (1 + i) = 0.5 at 19900 %.
     calc::CompleteExactly(working);
     ASSERT_TRUE(working.exact.has_value());

@@ -41,9 +41,11 @@ double seriesPresentValue(double ratePercent, int periods, double amount) {
 calc::Working searchWorking() {
     const double target = 80000.0;
     calc::Working working;
-    working.title = "等额系列求利率（根据现值）";
-    working.formula = "(P/A, i, n) = [1 − (1 + i)^−n] / i";
-    working.inputs = {{"每期的金额 A", 600.0, ""}, {"期数 n", 360.0, "期"}, {"现值 P", target, ""}};
+    working.computation = calc::Computation::EqualSeriesRate;
+    working.target = calc::SeriesTarget::PresentValue;
+    working.inputs = {{calc::Role::Amount, 600.0},
+                      {calc::Role::Periods, 360.0},
+                      {calc::Role::PresentValue, target}};
     for (int step = 0; step <= 3; ++step)
         working.steps.push_back({double(step), seriesPresentValue(step, 360, 600.0)});
     const calc::SearchStep before = working.steps[0];
@@ -64,12 +66,10 @@ calc::Working searchWorking() {
     working.question = exact.question;
     working.exact = exact;
     working.result = reading;
-    working.resultName = "利率 i";
-    working.resultUnit = "%/期";
 
     calc::ChartData& chart = working.chart;
-    chart.xLabel = "利率 i (%/期)";
-    chart.yLabel = "现值 (元)";
+    chart.xAxis = calc::Role::SearchRate;
+    chart.yAxis = calc::Role::PresentValue;
     for (int k = 0; k <= 60; ++k)
         chart.curve.push_back({k * 0.05, seriesPresentValue(k * 0.05, 360, 600.0)});
     for (const calc::SearchStep& step : working.steps)
@@ -84,13 +84,11 @@ calc::Working searchWorking() {
 // The future-value factor (F/P, 10 %, 5) over the periods 0 … 5.
 calc::Working factorWorking() {
     calc::Working working;
-    working.title = "复利终值系数";
-    working.formula = "(F/P, i, n) = (1 + i)^n";
-    working.inputs = {{"利率 i", 10.0, "%/期"}, {"期数 n", 5.0, "期"}};
+    working.computation = calc::Computation::CompoundFutureFactor;
+    working.inputs = {{calc::Role::Rate, 10.0}, {calc::Role::Periods, 5.0}};
     working.result = std::pow(1.1, 5);
-    working.resultName = "(F/P, i, n)";
-    working.chart.xLabel = "期数 n (期)";
-    working.chart.yLabel = "终值系数 (F/P, 10%, n)";
+    working.chart.xAxis = calc::Role::Periods;
+    working.chart.yAxis = calc::Role::Answer;
     for (int n = 0; n <= 5; ++n)
         working.chart.curve.push_back({double(n), std::pow(1.1, n)});
     working.chart.reading = calc::ChartPoint{5.0, std::pow(1.1, 5)};
@@ -269,9 +267,9 @@ TEST(WorkingWindow, FollowsTheGroupsPressesAndItsReset) {
     EXPECT_FALSE(working->chartView()->chart()->series().isEmpty());
 
     calc::Working next = searchWorking();
-    next.title = "等额系列求利率（根据终值）";
+    next.target = calc::SeriesTarget::FutureValue;
     ui.rateRecord->record(next, QStringLiteral(" 1.5"));
-    EXPECT_TRUE(Shows(working, "等额系列求利率（根据终值）", " 1.5"));
+    EXPECT_TRUE(Shows(working, "等额系列求利率（根据终值，各期期初付款）", " 1.5"));
     EXPECT_FALSE(working->text().contains(QStringLiteral(".8626")));
 
     ui.rateRecord->clear();
@@ -394,7 +392,8 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
     for (const ChartCase& row : cases) {
         SCOPED_TRACE(row.name);
         const calc::ChartData& data = row.working.chart;
-        std::unique_ptr<QChart> chart(MakeWorkingChart(data, {}, ChartSpan::WholeCurve));
+        std::unique_ptr<QChart> chart(MakeWorkingChart(
+            data, QStringLiteral("横轴 (期)"), QStringLiteral("纵轴"), {}, ChartSpan::WholeCurve));
         QStringList names = seriesNames(*chart), expected = row.series;
         names.sort();
         expected.sort();
@@ -404,8 +403,8 @@ TEST(WorkingChart, DrawsWhatTheWorkingHolds) {
         const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
         ASSERT_NE(x, nullptr);
         ASSERT_NE(y, nullptr);
-        EXPECT_EQ(x->titleText(), QString::fromStdString(data.xLabel));
-        EXPECT_EQ(y->titleText(), QString::fromStdString(data.yLabel));
+        EXPECT_TRUE(x->titleText().startsWith(QStringLiteral("横轴 (期)")));
+        EXPECT_TRUE(y->titleText().startsWith(QStringLiteral("纵轴")));
         EXPECT_EQ(x->titleFont().family(), QApplication::font().family());
         EXPECT_EQ(chart->legend()->font().family(), QApplication::font().family());
         // Every point drawn lies inside the axes.
@@ -444,7 +443,7 @@ TEST(WorkingChart, SkipsPointsThatAreNotFinite) {
     calc::ChartData data = factorWorking().chart;
     data.curve.push_back({6.0, INFINITY});
     data.curve.push_back({NAN, 1.0});
-    std::unique_ptr<QChart> chart(MakeWorkingChart(data));
+    std::unique_ptr<QChart> chart(MakeWorkingChart(data, {}, {}));
     EXPECT_EQ(seriesNamed<QLineSeries>(*chart, kFactorCurveSeries)->count(), 6);
     const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(y, nullptr);

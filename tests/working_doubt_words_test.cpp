@@ -5,7 +5,7 @@
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "tests/support/TypedDecimal.h"
-#include "working/ExactWords.h"
+#include "working/DoubtWords.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,18 +16,20 @@ calc::Typed<float> Held(const char* text) {
     return {std::strtof(text, nullptr), TypedDecimal(text)};
 }
 
-QStringList Clauses(calc::Working working) {
+QStringList Clauses(calc::Computed computed) {
+    calc::Working& working = computed.working;
     calc::CompleteExactly(working);
     return AnswerDoubtClauses(working);
 }
 
 TEST(AnswerDoubtClauses, NameWhatTheNumbersShow) {
-    calc::Working mortgage, extrapolated, periods, near;
-    calc::EqualSeriesRateFromPresentValue(360, Held("600"), Held("80000"), &mortgage);
-    calc::EqualSeriesRateFromPresentValue(10, Held("100"), Held("1200"), &extrapolated);
-    calc::SeriesPeriodsFromPresentValue({0.5, TypedDecimal("0.5")}, {1000, TypedDecimal("1000")},
-                                        {199996, TypedDecimal("199996")}, &periods);
-    calc::EqualSeriesRateFromPresentValue(10, Held("100"), Held("700"), &near);
+    const calc::Computed mortgage =
+        calc::EqualSeriesRateFromPresentValue(360, Held("600"), Held("80000"));
+    const calc::Computed extrapolated =
+        calc::EqualSeriesRateFromPresentValue(10, Held("100"), Held("1200"));
+    const calc::Computed periods = calc::SeriesPeriodsFromPresentValue(
+        {0.5, TypedDecimal("0.5")}, {1000, TypedDecimal("1000")}, {199996, TypedDecimal("199996")});
+    const calc::Computed near = calc::EqualSeriesRateFromPresentValue(10, Held("100"), Held("700"));
     EXPECT_EQ(Clauses(mortgage),
               QStringList{QStringLiteral("与精确解 i = 0.685998148446 %/期 相差约 25.7%")});
     EXPECT_EQ(
@@ -41,11 +43,39 @@ TEST(AnswerDoubtClauses, NameWhatTheNumbersShow) {
 
 // Before the exact solution arrives only the extrapolation is named.
 TEST(AnswerDoubtClauses, WaitForTheExactSolution) {
-    calc::Working extrapolated;
-    calc::EqualSeriesRateFromPresentValue(10, Held("100"), Held("1200"), &extrapolated);
+    const calc::Working extrapolated =
+        calc::EqualSeriesRateFromPresentValue(10, Held("100"), Held("1200")).working;
     EXPECT_EQ(
         AnswerDoubtClauses(extrapolated),
         QStringList{QStringLiteral("逐步搜索的读数是外推所得（目标值不在插值所连两步的值之间）")});
+}
+
+TEST(ReadingDoubt, SaysWhatTheTextWasReadAs) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool percentField;
+        const char* doubt;
+    } cases[] = {
+        {"read whole", "80000", false, ""},
+        {"digit groups", "80,000", false, "「80,000」读作 80，其余字符未读入"},
+        {"no number", "abc", false, "「abc」读作 0，其余字符未读入"},
+        {"percent in a rate field", "10%", true, ""},
+        {"percent in an amount field", "10%", false, "「10%」读作 10，其余字符未读入"},
+        {"a long text is cut", "123456789012345678901234567890x", false,
+         "「123456789012345678901234…」读作 1.2345678901234567890123…，其余字符未读入"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadingDoubt(ReadField(QString::fromUtf8(c.text)), c.percentField),
+                  QString::fromUtf8(c.doubt))
+            << c.name;
+}
+
+TEST(DoubtNote, JoinsTheClausesIntoOneSentence) {
+    EXPECT_EQ(DoubtNote({}), QString());
+    EXPECT_EQ(DoubtNote({QStringLiteral("甲")}), QStringLiteral("存疑：甲。"));
+    EXPECT_EQ(DoubtNote({QStringLiteral("甲"), QStringLiteral("乙")}),
+              QStringLiteral("存疑：甲；乙。"));
 }
 
 } // namespace

@@ -22,8 +22,7 @@ QString LineStartingWith(const QString& text, const QString& start) {
 }
 
 TEST(WorkingText, ReadsLikeATextbookSolution) {
-    calc::Working working;
-    const calc::Outcome outcome = calc::EqualSeriesRateFromPresentValue(360, 600, 80000, &working);
+    auto [outcome, working] = calc::EqualSeriesRateFromPresentValue(360, 600, 80000);
     ASSERT_TRUE(outcome.ok());
     // Until the exact solution is found, its line says so.
     EXPECT_EQ(LineStartingWith(WorkingText(working, NumberText(outcome.value())),
@@ -60,8 +59,7 @@ TEST(WorkingText, ReadsLikeATextbookSolution) {
 
 // A reading carried past both steps is not called "达到目标".
 TEST(WorkingText, NamesAnExtrapolatedReading) {
-    calc::Working working;
-    const calc::Outcome outcome = calc::EqualSeriesRateFromPresentValue(10, 100, 1200, &working);
+    auto [outcome, working] = calc::EqualSeriesRateFromPresentValue(10, 100, 1200);
     ASSERT_TRUE(outcome.ok());
     const QString text = WorkingText(working, NumberText(outcome.value()));
     SCOPED_TRACE(text.toStdString());
@@ -74,8 +72,7 @@ TEST(WorkingText, NamesAnExtrapolatedReading) {
 }
 
 TEST(WorkingText, SaysWhyThereIsNoResult) {
-    calc::Working working;
-    const calc::Outcome outcome = calc::SeriesPeriodsFromPresentValue(10, 100, 1000, &working);
+    auto [outcome, working] = calc::SeriesPeriodsFromPresentValue(10, 100, 1000);
     ASSERT_FALSE(outcome.ok());
     calc::CompleteExactly(working);
     const QString text = WorkingText(working, QString());
@@ -90,9 +87,7 @@ TEST(WorkingText, SaysWhyThereIsNoResult) {
 
 // Numbers as a person writes them, and a word where single precision moved the last digit.
 TEST(WorkingText, WritesAFactorWithItsNumbers) {
-    calc::Working working;
-    const calc::Outcome outcome =
-        calc::SingleSumPresentFactor(calc::Interest::Compound, 10, 10, &working);
+    auto [outcome, working] = calc::SingleSumPresentFactor(calc::Interest::Compound, 10, 10);
     ASSERT_TRUE(outcome.ok());
     const QString text = WorkingText(working, QStringLiteral("0") + NumberText(outcome.value()));
     SCOPED_TRACE(text.toStdString());
@@ -109,20 +104,18 @@ TEST(WorkingText, WritesAFactorWithItsNumbers) {
 // A negative rate is written "(1 − 99.9 %)" and a negative number that is subtracted is put
 // in parentheses, as on paper.
 TEST(WorkingText, WritesNegativeNumbersAsOnPaper) {
-    calc::Working loan;
-    ASSERT_TRUE(
-        calc::UnequalSeriesRateFromPresentValue(std::vector<float>{1000, -1}, 900, &loan).ok());
+    auto [loanOutcome, loan] =
+        calc::UnequalSeriesRateFromPresentValue(std::vector<float>{1000, -1}, 900);
+    ASSERT_TRUE(loanOutcome.ok());
     calc::CompleteExactly(loan);
     // The check puts back the printed digits: so near −100 % their last unit moves the
     // seventh digit of the left side (900.000344545… by Python's fractions).
     EXPECT_TRUE(WorkingText(loan, QString())
                     .contains(QStringLiteral("\n验算：1000 × (1 − 99.8999098376 %)⁻¹ − 1 × "
                                              "(1 − 99.8999098376 %)⁻² = 900.0003\n")));
-    calc::Working project;
-    ASSERT_TRUE(
-        calc::UnequalSeriesRateFromPresentValue(
-            std::vector<float>{1176.47f, 860.23f, 844.29f, 974.12f, -8009.01f}, 732.64f, &project)
-            .ok());
+    const auto [projectOutcome, project] = calc::UnequalSeriesRateFromPresentValue(
+        std::vector<float>{1176.47f, 860.23f, 844.29f, 974.12f, -8009.01f}, 732.64f);
+    ASSERT_TRUE(projectOutcome.ok());
     EXPECT_TRUE(WorkingText(project, QString())
                     .contains(QStringLiteral("(i − 0) / (1 − 0) = (−4153.9 − 732.64) / "
                                              "(−4153.9 − (−3856.6265))\n")));
@@ -131,8 +124,7 @@ TEST(WorkingText, WritesNegativeNumbersAsOnPaper) {
 // The rich text: the steps as a table with the numbers right-aligned, exponents raised,
 // and the link to the textbook table the interpolation read.
 TEST(WorkingText, RichTextHasATableAndSuperscripts) {
-    calc::Working working;
-    const calc::Outcome outcome = calc::EqualSeriesRateFromPresentValue(360, 600, 80000, &working);
+    auto [outcome, working] = calc::EqualSeriesRateFromPresentValue(360, 600, 80000);
     ASSERT_TRUE(outcome.ok());
     const QString html = HtmlText(PageOf(working, NumberText(outcome.value())));
     EXPECT_TRUE(html.contains(QStringLiteral("<td align=\"right\">58330.984</td>")));

@@ -98,9 +98,9 @@ void AnnuityFactors::showFutureFactor() {
         return;
     aimTable(calc::FactorKind::AnnuityFuture, rate, periods);
     if (ordinary_->isChecked())
-        press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods, press.working()));
+        press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods));
     else if (due_->isChecked())
-        press.show(calc::AnnuityDueFutureFactor(rate, periods, press.working()));
+        press.show(calc::AnnuityDueFutureFactor(rate, periods));
 }
 
 // Each kind checks its own values: rate × periods, the rate alone, or the deferred periods.
@@ -116,17 +116,16 @@ void AnnuityFactors::showPresentFactor() {
         aimTable(calc::FactorKind::AnnuityPresent, rate, periods);
     if (ordinary_->isChecked()) {
         if (press.goesOn(ratePeriods))
-            press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods, press.working()));
+            press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods));
     } else if (due_->isChecked()) {
         if (press.goesOn(ratePeriods))
-            press.show(calc::AnnuityDuePresentFactor(rate, periods, press.working()));
+            press.show(calc::AnnuityDuePresentFactor(rate, periods));
     } else if (perpetual_->isChecked()) {
         if (press.goesOn(rate))
-            press.show(calc::PerpetuityPresentFactor(rate, press.working()));
+            press.show(calc::PerpetuityPresentFactor(rate));
     } else if (deferred_->isChecked()) {
         if (press.goesOn(deferredPeriods))
-            press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods,
-                                                          press.working()));
+            press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods));
     }
 }
 

@@ -65,5 +65,5 @@ void ContinuousFactors::showFactor(Factor factor, calc::FactorKind table, const 
         return;
     // The rate is typed as a fraction (0.1); the tables count in percent.
     table_->aimAt(table, static_cast<double>(rate) * 100.0, periods);
-    press.show(factor(rate, periods, press.working()), prefix);
+    press.show(factor(rate, periods), prefix);
 }

@@ -19,7 +19,7 @@ class ContinuousFactors : public QGroupBox {
     void reset();
 
   private:
-    using Factor = calc::Outcome (*)(float rate, float periods, calc::Working* working);
+    using Factor = calc::Computed (*)(float rate, float periods);
     // Computes the factor and writes it behind prefix; table is the factor table that holds
     // it.
     void showFactor(Factor factor, calc::FactorKind table, const QString& prefix = {});

@@ -63,5 +63,5 @@ void EqualSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
     const std::int16_t periods = press.count(periods_);
     const calc::Typed<float> value = press.typedHeld(valueField);
     if (press.goesOn(static_cast<double>(amount.value) * value.value * periods))
-        press.show(search(periods, amount, value, press.working()));
+        press.show(search(periods, amount, value));
 }

@@ -22,8 +22,8 @@ class EqualSeriesRate : public QWidget {
     void reset();
 
   private:
-    using RateSearch = calc::Outcome (*)(std::int16_t periods, const calc::Typed<float>& amount,
-                                         const calc::Typed<float>& value, calc::Working* working);
+    using RateSearch = calc::Computed (*)(std::int16_t periods, const calc::Typed<float>& amount,
+                                          const calc::Typed<float>& value);
     // Searches the rate at which the amounts are worth the value in valueField.
     void compute(QLineEdit* valueField, RateSearch search);
 

@@ -1,15 +1,14 @@
 #include "ui/Press.h"
 
-#include "common/Doubts.h"
-#include "common/FieldValue.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/widgets/ControlTable.h"
 #include "common/widgets/Dialogs.h"
 #include "common/widgets/DoubtMark.h"
 #include "common/widgets/ResultField.h"
+#include "working/DoubtWords.h"
 #include "working/GroupWorking.h"
 #include "working/ShowWorking.h"
-#include "working/WorkingRecord.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -21,10 +20,6 @@ Press::Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
 
 namespace {
 
-constexpr const char* kSingleLimit = "超出单精度范围（绝对值至多约 3.402823E+38）或不是数";
-constexpr const char* kCountLimit = "取整后不在 −32768 至 32767 之间";
-constexpr const char* kDoubleLimit = "超出双精度范围";
-
 // The name a screen reader gives the field: its label's text, or its own name.
 QString FieldName(const QLineEdit* field) {
     QAccessibleInterface* face =
@@ -35,64 +30,63 @@ QString FieldName(const QLineEdit* field) {
 
 } // namespace
 
-void Press::markOutOfRange(bool inRange, const QString& name, const char* limit) {
-    if (inRange)
-        return;
-    inRange_ = false;
-    outOfRange_ << QStringLiteral("「%1」%2").arg(name, QString::fromUtf8(limit));
+const FieldReading& Press::read(QLineEdit* field) {
+    read_.push_back({field, FieldName(field), ReadField(field->text())});
+    return read_.back().reading;
 }
 
-QString Press::readField(QLineEdit* field) {
-    read_.push_back({field, field->text(), QString()});
-    return field->text();
+const FieldReading& Press::read(const QString& text, const QString& name) {
+    read_.push_back({nullptr, name, ReadField(text)});
+    return read_.back().reading;
 }
 
-float Press::holdText(const QString& text, const QString& name) {
-    const auto held = HeldValue(ParseNumber(text));
-    markOutOfRange(held.has_value(), name, kSingleLimit);
+void Press::markUnreadable(bool readable, const QString& name, NothingComputed::Limit limit) {
+    if (!readable)
+        unread_.unreadable.push_back({name, limit});
+}
+
+float Press::hold(const Read& read) {
+    const auto held = HeldValue(read.reading.value);
+    markUnreadable(held.has_value(), read.name, NothingComputed::Limit::Single);
     return held.value_or(0.0f);
 }
 
-std::int16_t Press::countText(const QString& text, const QString& name) {
-    const auto count = RoundToInteger(ParseNumber(text));
-    markOutOfRange(count.has_value(), name, kCountLimit);
+std::int16_t Press::countOf(const Read& read) {
+    const auto count = RoundToInteger(read.reading.value);
+    markUnreadable(count.has_value(), read.name, NothingComputed::Limit::Count);
     return count.value_or(0);
 }
 
-float Press::held(const QString& text, const QString& name) {
-    read_.push_back({nullptr, text, name});
-    return holdText(text, name);
-}
-
 float Press::held(QLineEdit* field) {
-    return holdText(readField(field), FieldName(field));
-}
-
-std::int16_t Press::count(const QString& text, const QString& name) {
-    read_.push_back({nullptr, text, name});
-    return countText(text, name);
+    read(field);
+    return hold(read_.back());
 }
 
 std::int16_t Press::count(QLineEdit* field) {
-    return countText(readField(field), FieldName(field));
+    read(field);
+    return countOf(read_.back());
 }
 
-double Press::value(QLineEdit* field) {
-    const double value = ParseNumber(readField(field));
-    markOutOfRange(std::isfinite(value), FieldName(field), kDoubleLimit);
-    return std::isfinite(value) ? value : 0.0;
-}
-
-calc::Typed<float> Press::typedHeld(const QString& text, const QString& name) {
-    return {held(text, name), TypedNumber(text)};
+std::int16_t Press::count(const QString& text, const QString& name) {
+    read(text, name);
+    return countOf(read_.back());
 }
 
 calc::Typed<float> Press::typedHeld(QLineEdit* field) {
-    return {held(field), TypedNumber(field->text())};
+    read(field);
+    return {hold(read_.back()), read_.back().reading.typed};
+}
+
+calc::Typed<float> Press::typedHeld(const QString& text, const QString& name) {
+    read(text, name);
+    return {hold(read_.back()), read_.back().reading.typed};
 }
 
 calc::Typed<double> Press::typedValue(QLineEdit* field) {
-    return {value(field), TypedNumber(field->text())};
+    const FieldReading& reading = read(field);
+    const bool finite = std::isfinite(reading.value);
+    markUnreadable(finite, read_.back().name, NothingComputed::Limit::Double);
+    return {finite ? reading.value : 0.0, reading.typed};
 }
 
 bool Press::goesOn(double signProduct) {
@@ -105,8 +99,8 @@ bool Press::goesOnInDouble(double signProduct) {
 
 // Values out of range are reported before the sign check looks at them.
 bool Press::goesOnIf(bool signCheckPasses) {
-    if (!inRange_) {
-        show(calc::Reason::InputOutOfRange);
+    if (!allRead()) {
+        showUnread();
         return false;
     }
     if (signCheckPasses)
@@ -114,24 +108,28 @@ bool Press::goesOnIf(bool signCheckPasses) {
     ShowRetryMessage(group_->window());
     reset_();
     // The reset cleared the working; what stays is why nothing was computed.
-    record_->record(
-        nothingComputed(kRetryText + QStringLiteral("：参与检查的输入值之积不大于 0（有空值、0 "
-                                                    "或符号不对的值），本组已重置。")),
-        QString());
+    record_->recordNothing({true, {}});
     return false;
 }
 
-void Press::show(const calc::Outcome& outcome, const QString& prefix) {
-    if (!inRange_) // nothing was computed: the working says which value could not be read
-        working_ =
-            nothingComputed(ReasonText(calc::Reason::InputOutOfRange) + QStringLiteral("：") +
-                            outOfRange_.join(QStringLiteral("；")) + QStringLiteral("。"));
-    const calc::Outcome shown = inRange_ ? outcome : calc::Outcome(calc::Reason::InputOutOfRange);
+void Press::showUnread() {
+    WriteResult(resultField_, QString());
+    record_->recordNothing(unread_, resultField_, promptDoubts());
+    markDoubts();
+    ShowMessage(resultField_->window(), ReasonText(calc::Reason::InputOutOfRange));
+}
+
+void Press::show(calc::Computed computed, const QString& prefix) {
+    if (!allRead()) { // nothing was computed: the working says which value could not be read
+        showUnread();
+        return;
+    }
+    const calc::Outcome& shown = computed.outcome;
     const QString text = shown.ok() ? prefix + NumberText(shown.value()) : QString();
     WriteResult(resultField_, text);
     // Recorded before a message opens, so that an open working window already says why.
     // Recording takes off the marks of the group's previous press.
-    record_->record(working_, text, resultField_, promptDoubts());
+    record_->record(std::move(computed.working), text, resultField_, promptDoubts());
     markDoubts();
     if (!shown.ok())
         ShowMessage(resultField_->window(), ReasonText(shown.reason()));
@@ -139,31 +137,24 @@ void Press::show(const calc::Outcome& outcome, const QString& prefix) {
 
 QStringList Press::promptDoubts() const {
     QStringList doubts;
-    for (const ReadText& read : read_)
+    for (const Read& read : read_)
         if (!read.field)
-            if (const QString doubt = ReadingDoubt(read.text, false); !doubt.isEmpty())
+            if (const QString doubt = ReadingDoubt(read.reading, false); !doubt.isEmpty())
                 doubts << read.name + doubt;
     return doubts;
 }
 
 void Press::markDoubts() {
-    for (const ReadText& read : read_) {
+    for (const Read& read : read_) {
         if (!read.field)
             continue;
-        const QString doubt = ReadingDoubt(read.text, HoldsPercent(read.field));
+        const QString doubt = ReadingDoubt(read.reading, HoldsPercent(read.field));
         if (!doubt.isEmpty())
             MarkDoubtful(read.field,
                          DoubtNote({doubt}) + ShowWorkingKeyHint() + QStringLiteral("。"));
     }
     // The answer's own doubts; those that need its exact solution follow when it arrives.
     MarkAnswer(resultField_, *record_);
-}
-
-calc::Working Press::nothingComputed(const QString& why) const {
-    calc::Working working;
-    working.title = (record_->caption() + QStringLiteral("：未计算")).toStdString();
-    working.why = why.toStdString();
-    return working;
 }
 
 void ClearFields(std::initializer_list<QLineEdit*> fields) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calc/Decimal.h"
-#include "calc/Outcome.h"
 #include "calc/Working.h"
+#include "common/FieldValue.h"
+#include "working/WorkingRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,10 @@
 
 class QLineEdit;
 class QWidget;
-class WorkingRecord;
 
-// One press of a compute button, from the field texts to the result field: it reads the
-// values, ends the press with the right message when they cannot be used, and shows what
-// the computation gave. The computation records its working in working().
+// One press of a compute button, from the field texts to the result field: it reads each
+// value once, ends the press with the right message when they cannot be used, and shows
+// what the computation gave, recording its working.
 class Press {
   public:
     // group: the calculator group pressed; resultField: where its answer goes; record: where
@@ -26,19 +26,16 @@ class Press {
     Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
           std::function<void()> reset);
 
-    // The values of the press. A value that cannot be held (beyond single precision, a
-    // count outside 16 bits, a field beyond the double range) reads as 0 and marks the
-    // press as out of range.
-    // A text that is not a field's (a prompt's answer) is named for the working.
-    // Every text read is kept for the marks of doubt that the end of the press sets.
-    float held(const QString& text, const QString& name);
+    // The values of the press, each read once from its field's text (or a prompt's answer,
+    // named for the working): held in single precision, as a count, in double precision,
+    // and with the number exactly as typed for the working's exact solution. A value that
+    // cannot be held (beyond single precision, a count outside 16 bits, a field beyond the
+    // double range) reads as 0 and marks the press as out of range.
     float held(QLineEdit* field);
-    std::int16_t count(const QString& text, const QString& name);
     std::int16_t count(QLineEdit* field);
-    double value(QLineEdit* field); // the field's value in double precision
-    // The same, together with the number exactly as typed, for the working's exact solution.
-    calc::Typed<float> typedHeld(const QString& text, const QString& name);
+    std::int16_t count(const QString& text, const QString& name);
     calc::Typed<float> typedHeld(QLineEdit* field);
+    calc::Typed<float> typedHeld(const QString& text, const QString& name);
     calc::Typed<double> typedValue(QLineEdit* field);
 
     // Whether the press goes on to compute. It ends, with a message, when a value read so
@@ -50,48 +47,40 @@ class Press {
     bool goesOnInDouble(double signProduct);
 
     // Whether every value read so far could be held: a computation is worth starting.
-    bool allRead() const { return inRange_; }
+    bool allRead() const { return unread_.unreadable.isEmpty(); }
 
-    // Where the computation records how it reached its outcome.
-    calc::Working* working() { return &working_; }
-
-    // Ends the press: prefix + the number text of the value in the result field, or the
+    // Ends the press: prefix + the number text of the outcome in the result field, or the
     // message that says why there is none, after which the field is cleared. A value read
     // out of range since goesOn was asked is reported as such instead. Either way the
     // working is recorded with what the field shows, and what is doubtful is marked (before
-    // any message opens): a doubtful answer on the result field, a field read only in part
-    // on that field, a prompt's answer read only in part on the result field.
-    void show(const calc::Outcome& outcome, const QString& prefix = {});
+    // any message opens).
+    void show(calc::Computed computed, const QString& prefix = {});
+    // Ends a press that computed nothing because a value could not be read.
+    void showUnread();
 
   private:
     // A text the press read: a field's, or a prompt's answer with its name.
-    struct ReadText {
+    struct Read {
         QLineEdit* field = nullptr;
-        QString text;
         QString name;
+        FieldReading reading;
     };
-    float holdText(const QString& text, const QString& name);
-    std::int16_t countText(const QString& text, const QString& name);
-    // The field's text, kept as read.
-    QString readField(QLineEdit* field);
-    // The doubts about the answers typed into prompts: they go on the result field.
+    const FieldReading& read(QLineEdit* field);
+    const FieldReading& read(const QString& text, const QString& name);
+    float hold(const Read& read);
+    std::int16_t countOf(const Read& read);
+    // Notes a value that could not be read, for the working: which, and why not.
+    void markUnreadable(bool readable, const QString& name, NothingComputed::Limit limit);
+    bool goesOnIf(bool signCheckPasses);
     QStringList promptDoubts() const;
     void markDoubts();
-
-    bool goesOnIf(bool signCheckPasses);
-    // Notes a value that could not be read, for the working: what it is, and why not.
-    void markOutOfRange(bool inRange, const QString& name, const char* limit);
-    // The working of a press that computed nothing.
-    calc::Working nothingComputed(const QString& why) const;
 
     QWidget* group_;
     QLineEdit* resultField_;
     std::function<void()> reset_;
     WorkingRecord* record_;
-    bool inRange_ = true;
-    QStringList outOfRange_; // each value that could not be read, with its limit
-    std::vector<ReadText> read_;
-    calc::Working working_;
+    std::vector<Read> read_;
+    NothingComputed unread_; // each value that could not be read, with its limit
 };
 
 // Clears the fields in the order given, as every reset does.

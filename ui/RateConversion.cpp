@@ -56,5 +56,5 @@ void RateConversion::convert(QLineEdit* from, QLineEdit* to, Conversion conversi
     const float rate = press.held(from);
     const float periodsPerYear = press.held(periodsPerYear_);
     if (press.goesOn(static_cast<double>(rate) * periodsPerYear))
-        press.show(conversion(rate, periodsPerYear, press.working()));
+        press.show(conversion(rate, periodsPerYear));
 }

@@ -60,15 +60,10 @@ void SeriesPeriods::reset() {
 void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
     Press press(this, periods_, record_, [this] { reset(); });
     // The check multiplies the values as typed, in double precision: even three factors
-    // of 1E-20 pass it.
-    const double checkedRate = press.value(rate_);
-    const double checkedAmount = press.value(amount_);
-    const double checkedValue = press.value(valueField);
-    if (!press.goesOnInDouble(checkedValue * checkedRate * checkedAmount))
-        return;
-    // The search takes its values from the fields again, as they stand now.
+    // of 1E-20 pass it. Each field is read once; nothing changes them during the press.
     const calc::Typed<double> rate = press.typedValue(rate_);
     const calc::Typed<double> amount = press.typedValue(amount_);
     const calc::Typed<double> value = press.typedValue(valueField);
-    press.show(search(rate, amount, value, press.working()));
+    if (press.goesOnInDouble(value.value * rate.value * amount.value))
+        press.show(search(rate, amount, value));
 }

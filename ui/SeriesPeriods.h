@@ -19,10 +19,9 @@ class SeriesPeriods : public QGroupBox {
     void reset();
 
   private:
-    using PeriodSearch = calc::Outcome (*)(const calc::Typed<double>& ratePercent,
-                                           const calc::Typed<double>& amount,
-                                           const calc::Typed<double>& value,
-                                           calc::Working* working);
+    using PeriodSearch = calc::Computed (*)(const calc::Typed<double>& ratePercent,
+                                            const calc::Typed<double>& amount,
+                                            const calc::Typed<double>& value);
 
     // Reads the rate, the amount and the given value as doubles, checks their product and
     // searches for the number of periods that reaches value / amount.

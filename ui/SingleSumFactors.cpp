@@ -73,5 +73,5 @@ void SingleSumFactors::showFactor(Factor factor, calc::FactorKind table, const Q
         table_->aimAt(table, rate, periods);
     else
         table_->aimAtTable(table);
-    press.show(factor(interest, rate, periods, press.working()), prefix);
+    press.show(factor(interest, rate, periods), prefix);
 }

@@ -23,8 +23,7 @@ class SingleSumFactors : public QGroupBox {
     void reset();
 
   private:
-    using Factor = calc::Outcome (*)(calc::Interest interest, float ratePercent, float periods,
-                                     calc::Working* working);
+    using Factor = calc::Computed (*)(calc::Interest interest, float ratePercent, float periods);
     // Computes the factor and writes it behind prefix; table is the factor table that holds
     // it under compound interest.
     void showFactor(Factor factor, calc::FactorKind table, const QString& prefix = {});

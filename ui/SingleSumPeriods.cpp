@@ -54,5 +54,5 @@ void SingleSumPeriods::compute() {
     const float presentValue = press.held(presentValue_);
     const float rate = press.held(rate_);
     if (press.goesOn(static_cast<double>(presentValue) * futureValue * rate))
-        press.show(calc::SingleSumPeriods(rate, presentValue, futureValue, press.working()));
+        press.show(calc::SingleSumPeriods(rate, presentValue, futureValue));
 }

@@ -54,5 +54,5 @@ void SingleSumRate::compute() {
     const float futureValue = press.held(futureValue_);
     const float periods = press.held(periods_);
     if (press.goesOn(static_cast<double>(presentValue) * futureValue * periods))
-        press.show(calc::SingleSumRate(periods, presentValue, futureValue, press.working()));
+        press.show(calc::SingleSumRate(periods, presentValue, futureValue));
 }

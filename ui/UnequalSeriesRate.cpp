@@ -92,6 +92,9 @@ void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
     if (!press.goesOn(value.value))
         return;
     const std::vector<calc::Typed<float>> amounts = askAmounts(periods, press);
-    press.show(press.allRead() ? search(amounts, value, press.working())
-                               : calc::Outcome(calc::Reason::InputOutOfRange));
+    if (!press.allRead()) {
+        press.showUnread();
+        return;
+    }
+    press.show(search(amounts, value));
 }

@@ -28,8 +28,8 @@ class UnequalSeriesRate : public QWidget {
     void reset();
 
   private:
-    using RateSearch = calc::Outcome (*)(const std::vector<calc::Typed<float>>& amounts,
-                                         const calc::Typed<float>& value, calc::Working* working);
+    using RateSearch = calc::Computed (*)(const std::vector<calc::Typed<float>>& amounts,
+                                          const calc::Typed<float>& value);
     // Asks for the amounts and searches the rate at which they are worth the value in
     // valueField.
     void compute(QLineEdit* valueField, RateSearch search);

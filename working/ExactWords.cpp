@@ -1,8 +1,7 @@
 #include "working/ExactWords.h"
 
-#include "calc/ExactCompletion.h"
-#include "calc/WrittenNumber.h"
 #include "common/NumberText.h"
+#include "working/ComputationWords.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,13 +17,9 @@ using Kind = calc::ExactQuestion::Kind;
 
 const QString kRateRange = QStringLiteral("i > −100 %/期");
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // A typed number as the equation writes it.
 QString Typed(const calc::Decimal& d) {
-    return Q(d.text());
+    return TypedText(d);
 }
 
 bool IsRate(const ExactQuestion& q) {
@@ -32,11 +27,11 @@ bool IsRate(const ExactQuestion& q) {
 }
 
 QString Symbol(const ExactQuestion& q) {
-    return IsRate(q) ? QStringLiteral("i") : QStringLiteral("n");
+    return SolutionSymbol(q);
 }
 
 QString Unit(const ExactQuestion& q) {
-    return IsRate(q) ? QStringLiteral("%/期") : QStringLiteral("期");
+    return SolutionUnit(q);
 }
 
 QString TargetName(const ExactQuestion& q) {
@@ -48,15 +43,11 @@ bool Present(const ExactQuestion& q) {
     return q.target == calc::SeriesTarget::PresentValue;
 }
 
-QString OnePlus(const QString& rate) {
-    return Q(calc::OnePlus(rate.toStdString()));
-}
-
 // The periods' rate as the fraction its equation takes: 10 % is 0.1.
 QString RateFraction(const ExactQuestion& q) {
     calc::Decimal i = q.ratePercent;
     i.exponent -= 2;
-    return Q(calc::Decimal::Make(i.negative, i.digits, i.exponent).text());
+    return TypedText(calc::Decimal::Make(i.negative, i.digits, i.exponent));
 }
 
 // Σ aⱼ × (1 + i)^(…) written out, with `rate` for i: "224 × (1 + i)^−1 − 125.4 × (1 + i)^−2".
@@ -96,10 +87,6 @@ QString LeftSide(const ExactQuestion& q, const QString& x) {
     }
     }
     return {};
-}
-
-QString RootText(const ExactRoot& root) {
-    return SolutionText(root.value);
 }
 
 QString WithUnit(const QString& number, const QString& unit) {
@@ -195,7 +182,7 @@ QString WhyNone(const ExactSolution& exact) {
                    QStringLiteral("%1 与 %2 的绝对值在 n = %3 时相等，但符号不同：方程没有实数解。")
                        .arg(power, argument, QString::number(n, 'f', 0));
         return why + QStringLiteral("%1 与 %2 的绝对值相等时 n 约为 %3，不是整数：方程没有实数解。")
-                         .arg(power, argument, Q(calc::WrittenComputed(n, 6)));
+                         .arg(power, argument, WrittenComputed(n, 6));
     }
     }
     return {};
@@ -221,21 +208,20 @@ QString StepsText(double steps) {
     if (steps < 0.001)
         return QStringLiteral("不到 0.001");
     if (steps >= 1e12)
-        return Q(calc::WrittenComputed(steps, 3));
+        return WrittenComputed(steps, 3);
     char text[48];
     std::snprintf(text, sizeof text, steps < 100 ? "%.3g" : "%.0f", steps);
     return QString::fromLatin1(text);
 }
 
 QString StepText(const calc::Working& w, double step) {
-    return Q(w.resultName) + QStringLiteral(" = ") + Q(calc::WrittenComputed(step)) +
-           QLatin1Char(' ') + Q(w.resultUnit);
+    return AnswerName(w) + QStringLiteral(" = ") + WrittenComputed(step) + QLatin1Char(' ') +
+           AnswerUnit(w);
 }
 
 QString Compared(const calc::Working& w, const calc::StepComparison& c) {
     return QStringLiteral("在 %1 处，搜索的单精度累加和为 %2，精确值约为 %3。")
-        .arg(StepText(w, c.step), Q(calc::WrittenHeld(c.sum)),
-             Q(calc::WrittenComputed(c.trueValue)));
+        .arg(StepText(w, c.step), WrittenHeld(c.sum), WrittenComputed(c.trueValue));
 }
 
 // Where the solution the answer stands for lies from the search's steps, and why.
@@ -250,7 +236,7 @@ QStringList PlacementNotes(const calc::Working& w) {
             .arg(Symbol(w.exact->question), WithUnit(RootText(root), Unit(w.exact->question)));
     if (p.several && w.result)
         notes << QStringLiteral("结果对应离它最近的%1。").arg(solution);
-    const QString low = Q(calc::WrittenComputed(p.low)), high = Q(calc::WrittenComputed(p.high));
+    const QString low = WrittenComputed(p.low), high = WrittenComputed(p.high);
     using Where = SolutionPlacement::Where;
     switch (p.where) {
     case Where::InBracket:
@@ -264,9 +250,9 @@ QStringList PlacementNotes(const calc::Working& w) {
                      StepsText(p.stepsAway));
         if (p.extrapolated && w.interpolation)
             note += QStringLiteral("目标 %1 不在这两步的值 %2 与 %3 之间，读数是两步连线的外推。")
-                        .arg(Q(calc::WrittenHeld(w.interpolation->target)),
-                             Q(calc::WrittenHeld(w.interpolation->before.sum)),
-                             Q(calc::WrittenHeld(w.interpolation->at.sum)));
+                        .arg(WrittenHeld(w.interpolation->target),
+                             WrittenHeld(w.interpolation->before.sum),
+                             WrittenHeld(w.interpolation->at.sum));
         else if (p.compared)
             note += Compared(w, *p.compared);
         notes << note;
@@ -298,9 +284,8 @@ QStringList PlacementNotes(const calc::Working& w) {
         notes << QStringLiteral(
                      "从第 %1 到第 %2 步，单精度累加和都是 %3：加上的项小于它的舍入间隔，"
                      "累加和不再增长。")
-                     .arg(Q(calc::WrittenComputed(p.stalled->from)),
-                          Q(calc::WrittenComputed(p.stalled->to)),
-                          Q(calc::WrittenHeld(p.stalled->sum)));
+                     .arg(WrittenComputed(p.stalled->from), WrittenComputed(p.stalled->to),
+                          WrittenHeld(p.stalled->sum));
     return notes;
 }
 
@@ -350,6 +335,18 @@ QString FamilyText(calc::WholeFamily family) {
 
 } // namespace
 
+QString SolutionSymbol(const ExactQuestion& q) {
+    return IsRate(q) ? QStringLiteral("i") : QStringLiteral("n");
+}
+
+QString SolutionUnit(const ExactQuestion& q) {
+    return IsRate(q) ? QStringLiteral("%/期") : QStringLiteral("期");
+}
+
+QString RootText(const ExactRoot& root) {
+    return SolutionText(root.value);
+}
+
 QString EquationText(const ExactQuestion& q) {
     if (q.kind == Kind::EqualSeriesRate && q.periods <= 0)
         return {};
@@ -387,9 +384,8 @@ ExactLines ExactWords(const calc::Working& working) {
         line += MultiplicityText(root.multiplicity);
         if (working.result) {
             const double shown = static_cast<float>(*working.result);
-            line +=
-                QStringLiteral("，与结果相差 %1")
-                    .arg(WithUnit(Q(calc::WrittenComputed(shown - root.approximate, 10)), Unit(q)));
+            line += QStringLiteral("，与结果相差 %1")
+                        .arg(WithUnit(WrittenComputed(shown - root.approximate, 10), Unit(q)));
         }
         if (count == 1)
             line += QStringLiteral("（解方程 %1）").arg(equation);
@@ -405,35 +401,4 @@ ExactLines ExactWords(const calc::Working& working) {
                            "位（或按 0）计算。")
                            .arg(ShortenedName(q, s));
     return lines;
-}
-
-QStringList AnswerDoubtClauses(const calc::Working& working) {
-    QStringList clauses;
-    const calc::AnswerCheck check = calc::CheckAnswer(working);
-    if (check.extrapolated)
-        clauses << QStringLiteral("逐步搜索的读数是外推所得（目标值不在插值所连两步的值之间）");
-    if (check.noRealSolution)
-        clauses << QStringLiteral("方程 %1 没有实数解").arg(EquationText(working.exact->question));
-    if (!check.root || !(check.farFromRoot || check.stepOrMoreAway))
-        return clauses;
-    const ExactRoot& root = working.exact->roots[*check.root];
-    const QString unit = Unit(working.exact->question);
-    const QString solution =
-        QStringLiteral("精确解 %1 = %2")
-            .arg(Symbol(working.exact->question), WithUnit(RootText(root), unit));
-    const double distance = std::fabs(check.difference);
-    QString clause;
-    if (check.farFromRoot && root.approximate != 0.0) {
-        const double percent = 100 * distance / std::fabs(root.approximate);
-        clause = QStringLiteral("与%1 相差约 %2%")
-                     .arg(solution, QString::number(percent, percent < 1000 ? 'g' : 'f',
-                                                    percent < 1000 ? 3 : 0));
-    } else {
-        clause = QStringLiteral("与%1 相差 %2")
-                     .arg(solution, WithUnit(QString::number(distance, 'g', 3), unit));
-    }
-    if (check.stepOrMoreAway)
-        clause += QStringLiteral("，超过搜索的一步");
-    clauses << clause;
-    return clauses;
 }

@@ -23,6 +23,7 @@ ExactLines ExactWords(const calc::Working& working);
 // The equation of a search as typed: "600 × (P/A, i, 360) = 80000".
 QString EquationText(const calc::ExactQuestion& question);
 
-// The clauses of the mark on a doubtful answer (without "存疑："): why the answer shown may
-// lie far from the true one, from calc::CheckAnswer.
-QStringList AnswerDoubtClauses(const calc::Working& working);
+// "i = 0.685998148446 %/期"'s parts: the unknown's letter and unit, the value printed.
+QString SolutionSymbol(const calc::ExactQuestion& question);
+QString SolutionUnit(const calc::ExactQuestion& question);
+QString RootText(const calc::ExactRoot& root);

@@ -1,9 +1,8 @@
 #include "working/GroupWorking.h"
 
-#include "common/Doubts.h"
 #include "common/widgets/DoubtMark.h"
 #include "common/widgets/ResultField.h"
-#include "working/ExactWords.h"
+#include "working/DoubtWords.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
 

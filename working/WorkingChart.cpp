@@ -1,6 +1,6 @@
 #include "working/WorkingChart.h"
 
-#include "calc/WrittenNumber.h"
+#include "common/NumberText.h"
 
 #include <QApplication>
 #include <QChart>
@@ -117,14 +117,13 @@ QFont scaledFont(qreal factor, bool bold = false) {
 
 // An axis over low … high with room around it, in its unit; returns the unit's size, by
 // which every value drawn against the axis is divided.
-double setUpAxis(QValueAxis* axis, const std::string& title, double low, double high, double pad) {
+double setUpAxis(QValueAxis* axis, const QString& title, double low, double high, double pad) {
     const auto [from, to] = Padded(low, high, pad);
     const int exponent = UnitExponent(from, to);
     const double unit = std::pow(10.0, exponent);
-    QString text = QString::fromStdString(title);
+    QString text = title;
     if (exponent != 0)
-        text += QStringLiteral("（×10%1）")
-                    .arg(QString::fromStdString(calc::Superscript(std::to_string(exponent))));
+        text += QStringLiteral("（×10%1）").arg(Superscript(QString::number(exponent)));
     axis->setTitleText(text);
     axis->setTitleFont(scaledFont(1.0));
     axis->setLabelsFont(scaledFont(0.9));
@@ -146,14 +145,15 @@ struct Axes {
 };
 
 // Both axes over the span, with room around it.
-void setUpAxes(const calc::ChartData& data, ChartSpan span, Axes& axes) {
+void setUpAxes(const calc::ChartData& data, const QString& xTitle, const QString& yTitle,
+               ChartSpan span, Axes& axes) {
     const Bounds answer = AnswerBounds(data);
     const bool wide = span == ChartSpan::WholeCurve || answer.empty();
     const Bounds bounds = wide ? WholeBounds(data) : answer;
     // The answer's span is small beside the curve: more room around it keeps it readable.
     const double pad = wide ? 0.05 : 0.1;
-    axes.xUnit = setUpAxis(axes.x, data.xLabel, bounds.minX, bounds.maxX, pad);
-    axes.yUnit = setUpAxis(axes.y, data.yLabel, bounds.minY, bounds.maxY, pad);
+    axes.xUnit = setUpAxis(axes.x, xTitle, bounds.minX, bounds.maxX, pad);
+    axes.yUnit = setUpAxis(axes.y, yTitle, bounds.minY, bounds.maxY, pad);
 }
 
 QLineSeries* makeLine(const QString& name, const std::vector<calc::ChartPoint>& points,
@@ -201,13 +201,14 @@ bool AnswerSpanIsNarrower(const calc::ChartData& chart) {
     const auto drawn = [&chart](ChartSpan span) {
         QValueAxis x, y;
         Axes axes{&x, &y};
-        setUpAxes(chart, span, axes);
+        setUpAxes(chart, QString(), QString(), span, axes);
         return std::array{x.min(), x.max(), y.min(), y.max()};
     };
     return drawn(ChartSpan::Answer) != drawn(ChartSpan::WholeCurve);
 }
 
-QChart* MakeWorkingChart(const calc::ChartData& data, const QString& title, ChartSpan span) {
+QChart* MakeWorkingChart(const calc::ChartData& data, const QString& xTitle, const QString& yTitle,
+                         const QString& title, ChartSpan span) {
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeLight); // before the fonts: a theme resets them
     chart->setTitle(title);
@@ -220,7 +221,7 @@ QChart* MakeWorkingChart(const calc::ChartData& data, const QString& title, Char
     if (!HasChartPoints(data))
         return chart; // nothing to draw: a press that ended before any value was found
     Axes axes{new QValueAxis, new QValueAxis};
-    setUpAxes(data, span, axes);
+    setUpAxes(data, xTitle, yTitle, span, axes);
     chart->addAxis(axes.x, Qt::AlignBottom);
     chart->addAxis(axes.y, Qt::AlignLeft);
 

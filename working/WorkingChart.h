@@ -35,8 +35,8 @@ bool AnswerSpanIsNarrower(const calc::ChartData& chart);
 // target as a horizontal line, the chord between the two bracketing steps, the
 // interpolated and the exact answers. For a factor: the factor's curve with the answer
 // marked; for a closed form with a target: the value over the periods, the target and the
-// answer. Axes are titled from the working's labels and labelled in plain decimals: values
+// answer. Axes are titled as given and labelled in plain decimals: values
 // from a million up, or below a thousandth, in a power of ten named in the axis title
 // ("×10⁶"). Every text uses the application's font. The caller owns the chart.
-QChart* MakeWorkingChart(const calc::ChartData& chart, const QString& title = {},
-                         ChartSpan span = ChartSpan::Answer);
+QChart* MakeWorkingChart(const calc::ChartData& chart, const QString& xTitle, const QString& yTitle,
+                         const QString& title = {}, ChartSpan span = ChartSpan::Answer);

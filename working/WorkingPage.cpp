@@ -1,7 +1,9 @@
 #include "working/WorkingPage.h"
 
-#include "calc/WrittenNumber.h"
+#include "common/NumberText.h"
+#include "working/ComputationWords.h"
 #include "working/ExactWords.h"
+#include "working/ReasonWords.h"
 #include "working/TableLink.h"
 
 #include <QRegularExpression>
@@ -12,21 +14,17 @@ namespace {
 using Block = WorkingPage::Block;
 using Kind = WorkingPage::Block::Kind;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString WithUnit(const QString& number, const std::string& unit) {
-    return unit.empty() ? number : number + QLatin1Char(' ') + Q(unit);
+QString WithUnit(const QString& number, const QString& unit) {
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
 QString Held(double value) {
-    return Q(calc::WrittenHeld(value));
+    return WrittenHeld(value);
 }
 
 // A value computed from single-precision values carries about seven digits.
 QString Computed(double value, int significant = 7) {
-    return Q(calc::WrittenComputed(value, significant));
+    return WrittenComputed(value, significant);
 }
 
 void AddLine(WorkingPage& page, const QString& label, const QString& text, Kind kind = Kind::Line,
@@ -39,90 +37,64 @@ void AddLine(WorkingPage& page, const QString& label, const QString& text, Kind 
     page.blocks << block;
 }
 
-// The number the window shows, written as a number: " .5" is 0.5, "0 .3855433" (a present
-// value factor's "0" before the text) is 0.3855433, " 1.234568E+08" is 123456800.
-struct ShownNumber {
-    QString written;
-    double value = 0.0;
-};
-
-std::optional<ShownNumber> NumberShown(const QString& displayed) {
-    QString text = displayed;
-    text.remove(QLatin1Char(' '));
-    if (text.startsWith(QLatin1String("0.")) || text.startsWith(QLatin1String("0-")))
-        text.remove(0, 1); // the prefix "0" joined to " .3855433"
-    static const QRegularExpression shape(
-        QStringLiteral("^(-?)([0-9]*)\\.?([0-9]*)(?:E([+-][0-9]+))?$"));
-    const QRegularExpressionMatch m = shape.match(text);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-        return std::nullopt;
-    const QString whole = m.captured(2), fraction = m.captured(3);
-    std::string digits = (whole + fraction).toStdString();
-    long long firstPower = static_cast<long long>(whole.size()) - 1 + m.captured(4).toLongLong();
-    const auto lead = digits.find_first_not_of('0');
-    if (lead == std::string::npos)
-        return ShownNumber{QStringLiteral("0"), 0.0};
-    digits.erase(0, lead);
-    firstPower -= static_cast<long long>(lead);
-    const QString written = Q(calc::WrittenDigits(!m.captured(1).isEmpty(), digits, firstPower));
-    bool ok = false;
-    const double value =
-        QString(text).replace(QLatin1String("E"), QLatin1String("e")).toDouble(&ok);
-    return ShownNumber{written, ok ? value : 0.0};
+// A line the summary above the working keeps in view.
+void AddSummaryLine(WorkingPage& page, const QString& label, const QString& text,
+                    Kind kind = Kind::Line, bool indented = true) {
+    AddLine(page, label, text, kind, indented);
+    page.blocks.back().summary = true;
 }
 
+// The answer as the window shows it: its value held in single precision, written to the
+// seven digits the window's text carries, and beside it that text where the window writes
+// it otherwise (" .5", "0 .3855433", "-3.5"): the minus sign of print against the window's
+// hyphen is no difference of form.
 void AddResult(WorkingPage& page, const calc::Working& working, const QString& displayed) {
-    if (displayed.trimmed().isEmpty())
+    if (displayed.trimmed().isEmpty() || !working.result)
         return;
-    const QString name = Q(working.resultName);
-    const std::optional<ShownNumber> shown = NumberShown(displayed);
-    QString text = shown ? WithUnit(shown->written, working.resultUnit)
-                         : WithUnit(displayed.trimmed(), working.resultUnit);
-    // Beside it the window's own text, where that is written otherwise (" .5", "0 .3855433");
-    // the minus sign of print against the window's hyphen is no difference of form.
-    if (shown && QString(shown->written).replace(QStringLiteral("−"), QStringLiteral("-")) !=
-                     displayed.trimmed())
+    const double shown = static_cast<float>(*working.result);
+    const QString written = Computed(shown, 7);
+    QString text = WithUnit(written, AnswerUnit(working));
+    if (QString(written).replace(QStringLiteral("−"), QStringLiteral("-")) != displayed.trimmed())
         text += QStringLiteral("（窗口显示为“%1”）").arg(displayed.trimmed());
-    AddLine(page, QStringLiteral("结果"),
-            name.isEmpty() ? text : name + QStringLiteral(" = ") + text);
+    const QString name = AnswerName(working);
+    AddSummaryLine(page, QStringLiteral("结果"),
+                   name.isEmpty() ? text : name + QStringLiteral(" = ") + text);
     // Where rounding to single precision moved a digit the window shows, say so here.
-    if (shown && working.result && !working.interpolation && std::isfinite(*working.result)) {
-        const double seven = QString::asprintf("%.7g", *working.result).toDouble();
-        if (seven != shown->value)
-            AddLine(page, QString(),
-                    QStringLiteral("窗口把结果存为单精度：按双精度计算得 %1，取七位有效数字应为 "
-                                   "%2，单精度保存后显示为 %3。")
-                        .arg(Computed(*working.result, 10), Computed(*working.result, 7),
-                             shown->written));
-    }
+    if (!working.interpolation && std::isfinite(*working.result) &&
+        QString::asprintf("%.7g", *working.result) != QString::asprintf("%.7g", shown))
+        AddLine(page, QString(),
+                QStringLiteral("窗口把结果存为单精度：按双精度计算得 %1，取七位有效数字应为 "
+                               "%2，单精度保存后显示为 %3。")
+                    .arg(Computed(*working.result, 10), Computed(*working.result, 7), written));
 }
 
 // The exact solutions, each on a line of its own that begins "精确解" with "i = …" or
 // "n = …" as its first figure, so that a program can read them too.
 void AddExact(WorkingPage& page, const ExactLines& exact) {
     if (!exact.pending.isEmpty())
-        AddLine(page, QStringLiteral("精确解"), exact.pending);
+        AddSummaryLine(page, QStringLiteral("精确解"), exact.pending);
     if (!exact.none.isEmpty()) {
-        AddLine(page, QStringLiteral("精确解"), exact.none);
+        AddSummaryLine(page, QStringLiteral("精确解"), exact.none);
         AddLine(page, QString(), exact.why, Kind::Formula);
     }
     if (!exact.count.isEmpty())
-        AddLine(page, QString(), exact.count, Kind::Formula, false);
+        AddSummaryLine(page, QString(), exact.count, Kind::Formula, false);
     for (const QString& line : exact.solutions)
-        AddLine(page, QStringLiteral("精确解"), line, Kind::Formula);
+        AddSummaryLine(page, QStringLiteral("精确解"), line, Kind::Formula);
 }
 
 void AddKnown(WorkingPage& page, const calc::Working& working) {
-    if (!working.formula.empty())
-        AddLine(page, QStringLiteral("公式"), Q(working.formula), Kind::Formula);
+    AddLine(page, QStringLiteral("公式"), FormulaOf(working), Kind::Formula);
     for (const calc::Quantity& q : working.inputs)
         AddLine(page, QStringLiteral("已知"),
-                Q(q.name) + QStringLiteral(" = ") +
-                    WithUnit(q.typed.empty() ? Held(q.value) : Q(q.typed), q.unit),
+                NameOf(q, working) + QStringLiteral(" = ") +
+                    WithUnit(q.typed ? WrittenDecimal(*q.typed) : Held(q.value),
+                             UnitOf(q.role, working)),
                 Kind::Formula);
     for (const calc::Quantity& q : working.intermediates)
         AddLine(page, QStringLiteral("计算"),
-                Q(q.name) + QStringLiteral(" = ") + WithUnit(Computed(q.value), q.unit),
+                NameOf(q, working) + QStringLiteral(" = ") +
+                    WithUnit(Computed(q.value), UnitOf(q.role, working)),
                 Kind::Formula);
 }
 
@@ -132,8 +104,8 @@ void AddSteps(WorkingPage& page, const calc::Working& working) {
     AddLine(page, QStringLiteral("逐步搜索"), QString());
     Block table;
     table.kind = Kind::Table;
-    table.header = {Q(working.chart.xLabel.empty() ? working.resultName : working.chart.xLabel),
-                    Q(working.chart.yLabel), QString()};
+    table.header = {AxisTitle(working.chart.xAxis, working),
+                    AxisTitle(working.chart.yAxis, working), QString()};
     const auto& in = working.interpolation;
     for (const calc::SearchStep& step : working.steps) {
         QString mark;
@@ -151,7 +123,7 @@ void AddInterpolation(WorkingPage& page, const calc::Working& working) {
     if (!working.interpolation)
         return;
     const calc::Interpolation& in = *working.interpolation;
-    const QString x = Q(working.resultSymbol);
+    const QString x = AnswerSymbol(working);
     const QString x1 = Held(in.before.step), x2 = Held(in.at.step);
     const QString s1 = Held(in.before.sum), s2 = Held(in.at.sum), t = Held(in.target);
     // A negative number that is subtracted is written in parentheses: "1000 − (−80)".
@@ -212,11 +184,11 @@ void AddTableLink(WorkingPage& page, const calc::Working& working) {
 
 WorkingPage PageOf(const calc::Working& working, const QString& displayed) {
     WorkingPage page;
-    page.title = Q(working.title);
+    page.title = TitleOf(working);
     // What was asked and the answer first.
     AddResult(page, working, displayed);
-    if (!working.why.empty())
-        AddLine(page, QStringLiteral("原因"), Q(working.why));
+    if (const QString why = WhyText(working); !why.isEmpty())
+        AddSummaryLine(page, QStringLiteral("原因"), why);
     const ExactLines exact = ExactWords(working);
     AddExact(page, exact);
     AddKnown(page, working);
@@ -227,6 +199,32 @@ WorkingPage PageOf(const calc::Working& working, const QString& displayed) {
         AddLine(page, QStringLiteral("验算"), check, Kind::Formula);
     for (const QString& note : exact.notes)
         AddLine(page, QStringLiteral("说明"), note);
+    return page;
+}
+
+WorkingPage PageOf(const NothingComputed& nothing, const QString& caption) {
+    WorkingPage page;
+    page.title = caption + QStringLiteral("：未计算");
+    QString why;
+    if (nothing.signCheckFailed) {
+        why = QStringLiteral(
+            "请重新输入数据：参与检查的输入值之积不大于 0（有空值、0 或符号不对的值），"
+            "本组已重置。");
+    } else {
+        QStringList values;
+        for (const NothingComputed::Unreadable& u : nothing.unreadable) {
+            const QString limit =
+                u.limit == NothingComputed::Limit::Single
+                    ? QStringLiteral("超出单精度范围（绝对值至多约 3.402823E+38）或不是数")
+                : u.limit == NothingComputed::Limit::Count
+                    ? QStringLiteral("取整后不在 −32768 至 32767 之间")
+                    : QStringLiteral("超出双精度范围");
+            values << QStringLiteral("「%1」%2").arg(u.name, limit);
+        }
+        why = QStringLiteral("输入数据超出计算范围：") + values.join(QStringLiteral("；")) +
+              QStringLiteral("。");
+    }
+    AddSummaryLine(page, QStringLiteral("原因"), why);
     return page;
 }
 
@@ -313,6 +311,11 @@ QString Padded(const QString& text, int columns, bool right) {
 }
 
 } // namespace
+
+QString PlainLine(const Block& block) {
+    const QString text = block.kind == Kind::Formula ? PlainFormula(block.text) : block.text;
+    return block.label.isEmpty() ? text : block.label + QStringLiteral("：") + text;
+}
 
 QString PlainText(const WorkingPage& page) {
     QStringList lines{page.title};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Working.h"
+#include "working/NothingComputed.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,7 @@ struct WorkingPage {
         QList<QStringList> rows;
         QString href;
         bool indented = true; // an unlabelled line sits under the text of the line before
+        bool summary = false; // the answer, why there is none, an exact solution: kept in view
     };
 
     QString title;
@@ -32,6 +34,11 @@ struct WorkingPage {
 };
 
 WorkingPage PageOf(const calc::Working& working, const QString& displayed);
+// The page of a press that computed nothing, in the group of that caption.
+WorkingPage PageOf(const NothingComputed& nothing, const QString& caption);
+
+// A line of the page as plain text: "label：text", powers in superscript where they can be.
+QString PlainLine(const WorkingPage::Block& block);
 
 // Plain text, one item a line, the table's columns aligned (a CJK character counts as two
 // columns), exponents in superscript digits where every character has one.

@@ -42,6 +42,7 @@ void WorkingRecord::record(calc::Working working, QString displayed, QObject* an
     callOff();
     ++generation_;
     working_ = std::move(working);
+    nothing_.reset();
     displayed_ = std::move(displayed);
     answeredIn_ = answeredIn;
     readDoubts_ = std::move(readDoubts);
@@ -54,10 +55,24 @@ void WorkingRecord::record(calc::Working working, QString displayed, QObject* an
     emit changed();
 }
 
+void WorkingRecord::recordNothing(NothingComputed nothing, QObject* answeredIn,
+                                  QStringList readDoubts) {
+    callOff();
+    ++generation_;
+    working_.reset();
+    nothing_ = std::move(nothing);
+    displayed_.clear();
+    answeredIn_ = answeredIn;
+    readDoubts_ = std::move(readDoubts);
+    emit recorded();
+    emit changed();
+}
+
 void WorkingRecord::clear() {
     callOff();
     ++generation_;
     working_.reset();
+    nothing_.reset();
     displayed_.clear();
     answeredIn_ = nullptr;
     readDoubts_.clear();

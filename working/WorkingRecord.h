@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calc/Working.h"
+#include "working/NothingComputed.h"
 
 #include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,6 +30,8 @@ class WorkingRecord : public QObject {
     const QString& caption() const { return caption_; }
     // The working of the latest press; empty when nothing was computed since start or reset.
     const std::optional<calc::Working>& working() const { return working_; }
+    // The latest press where it computed nothing.
+    const std::optional<NothingComputed>& nothing() const { return nothing_; }
     // What the result field showed after that press.
     const QString& displayed() const { return displayed_; }
     // Where the press wrote its answer, and what its marks said of the answer beside what the
@@ -40,6 +44,8 @@ class WorkingRecord : public QObject {
 
     void record(calc::Working working, QString displayed, QObject* answeredIn = nullptr,
                 QStringList readDoubts = {});
+    void recordNothing(NothingComputed nothing, QObject* answeredIn = nullptr,
+                       QStringList readDoubts = {});
     void clear();
 
   signals:
@@ -57,6 +63,7 @@ class WorkingRecord : public QObject {
 
     QString caption_;
     std::optional<calc::Working> working_;
+    std::optional<NothingComputed> nothing_;
     QString displayed_;
     QPointer<QObject> answeredIn_;
     QStringList readDoubts_;

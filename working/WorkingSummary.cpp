@@ -1,14 +1,9 @@
 #include "working/WorkingSummary.h"
 
-QStringList WorkingSummary(const QString& workingText) {
+QStringList WorkingSummary(const WorkingPage& page) {
     QStringList lines;
-    for (const QString& line : workingText.split(QLatin1Char('\n'))) {
-        const bool answer =
-            line.startsWith(QStringLiteral("结果：")) || line.startsWith(QStringLiteral("原因："));
-        const bool exact =
-            line.startsWith(QStringLiteral("精确解")) || line.startsWith(QStringLiteral("共"));
-        if (answer || exact)
-            lines << line;
-    }
+    for (const WorkingPage::Block& block : page.blocks)
+        if (block.summary)
+            lines << PlainLine(block);
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "common/widgets/Dialogs.h"
 #include "names/WorkingWindow.h"
 #include "table/FactorTableWindow.h"
+#include "working/ComputationWords.h"
 #include "working/TableLink.h"
 #include "working/WindowPlacement.h"
 #include "working/WorkingPage.h"
@@ -48,9 +49,8 @@ constexpr QSizeF kChartLayoutSize(kSavedChartWidth / 2.0, kSavedChartHeight / 2.
 
 } // namespace
 
-QString WorkingFileName(const calc::Working& working, const QDateTime& time,
-                        const QString& suffix) {
-    QString name = QString::fromStdString(working.title).section(QStringLiteral("（"), 0, 0);
+QString WorkingFileName(const QString& title, const QDateTime& time, const QString& suffix) {
+    QString name = QString(title).section(QStringLiteral("（"), 0, 0);
     // "(F/P, i, n)" and the like would name folders.
     for (const QChar forbidden : QStringLiteral("/\\:*?\"<>|"))
         name.replace(forbidden, QLatin1Char('-'));
@@ -219,20 +219,25 @@ const calc::Working* WorkingWindow::working() const {
 void WorkingWindow::refresh() {
     stale_ = false;
     setWindowTitle(kWorkingTitlePrefix + (record_ ? record_->caption() : QString()));
-    if (const calc::Working* working = this->working()) {
-        const WorkingPage page = PageOf(*working, record_->displayed());
+    const calc::Working* working = this->working();
+    const NothingComputed* nothing = record_ && record_->nothing() ? &*record_->nothing() : nullptr;
+    if (working || nothing) {
+        const WorkingPage page =
+            working ? PageOf(*working, record_->displayed()) : PageOf(*nothing, record_->caption());
+        title_ = page.title;
         plainText_ = PlainText(page);
         html_ = HtmlText(page);
         text_->setHtml(html_);
-        summary_->setText(WorkingSummary(plainText_).join(QLatin1Char('\n')));
+        summary_->setText(WorkingSummary(page).join(QLatin1Char('\n')));
     } else {
+        title_.clear();
         plainText_ = kNotComputedText;
         html_ = kNotComputedText.toHtmlEscaped();
         text_->setPlainText(kNotComputedText);
         summary_->clear();
     }
     summary_->setVisible(!summary_->text().isEmpty());
-    exportPdf_->setEnabled(working() != nullptr);
+    exportPdf_->setEnabled(!title_.isEmpty());
     refreshChart();
 }
 
@@ -243,7 +248,7 @@ bool WorkingWindow::hasChart() const {
 
 void WorkingWindow::refreshChart() {
     const bool drawn = hasChart();
-    QChart* chart = drawn ? makeChart() : MakeWorkingChart({});
+    QChart* chart = drawn ? makeChart() : MakeWorkingChart({}, {}, {});
     QChart* previous = chart_->chart();
     chart_->setChart(chart); // the view takes the new chart but does not free the old one
     delete previous;
@@ -253,7 +258,9 @@ void WorkingWindow::refreshChart() {
 }
 
 QChart* WorkingWindow::makeChart() const {
-    return MakeWorkingChart(working()->chart, QString::fromStdString(working()->title), span_);
+    const calc::Working& w = *working();
+    return MakeWorkingChart(w.chart, AxisTitle(w.chart.xAxis, w), AxisTitle(w.chart.yAxis, w),
+                            TitleOf(w), span_);
 }
 
 void WorkingWindow::showWholeCurve(bool whole) {
@@ -299,14 +306,13 @@ bool WorkingWindow::saveChart(const QString& path) const {
 }
 
 bool WorkingWindow::exportPdf(const QString& path) const {
-    const calc::Working* working = this->working();
-    if (!working)
+    if (title_.isEmpty())
         return false;
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(QString::fromStdString(working->title));
+    writer.setTitle(title_);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
@@ -356,10 +362,10 @@ void WorkingWindow::openLink(const QUrl& url) {
 void WorkingWindow::writeWithDialog(const QString& caption, const QString& suffix,
                                     const QString& filter,
                                     bool (WorkingWindow::*write)(const QString&) const) {
-    if (!working())
+    if (title_.isEmpty())
         return;
     QString path = QFileDialog::getSaveFileName(
-        this, caption, WorkingFileName(*working(), QDateTime::currentDateTime(), suffix), filter);
+        this, caption, WorkingFileName(title_, QDateTime::currentDateTime(), suffix), filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

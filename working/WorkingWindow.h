@@ -31,7 +31,7 @@ inline constexpr int kSavedChartHeight = 1000;
 
 // The name a file of the working is offered under: its title up to the first "（", then the
 // time, "等额系列求利率-20261213-1405.png".
-QString WorkingFileName(const calc::Working& working, const QDateTime& time, const QString& suffix);
+QString WorkingFileName(const QString& title, const QDateTime& time, const QString& suffix);
 
 // The working of one calculator group's latest press: its result and exact solutions in
 // view above the working itself, the chart beside it, and buttons to copy the working, show
@@ -102,6 +102,7 @@ class WorkingWindow : public QWidget {
     QMetaObject::Connection recordDestroyed_;
     QLabel* summary_;
     QTextBrowser* text_;
+    QString title_;     // the page's title; empty where there is no page
     QString plainText_; // the working as shown, in plain text and rich text
     QString html_;
     QStackedWidget* chartArea_;

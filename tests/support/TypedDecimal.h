@@ -23,3 +23,9 @@ inline calc::Decimal TypedDecimal(std::string text) {
     }
     return calc::Decimal::Make(negative, text, exponent);
 }
+
+// A decimal in the plain form a test writes its expectations in: "−" never, "-99.25",
+// "1.5e-7" as "15e-8", digits and the power of the last one, no rounding.
+inline std::string PlainDecimal(const calc::Decimal& d) {
+    return (d.negative && !d.isZero() ? "-" : "") + d.digits + "e" + std::to_string(d.exponent);
+}

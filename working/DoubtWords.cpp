@@ -1,0 +1,65 @@
+#include "working/DoubtWords.h"
+
+#include "calc/ExactCompletion.h"
+#include "common/NumberText.h"
+#include "working/ExactWords.h"
+
+#include <cmath>
+
+namespace {
+
+// A text shown in a note: a long one cut to its beginning.
+QString Quoted(const QString& text) {
+    constexpr int kLongest = 24;
+    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+}
+
+QString WithUnit(const QString& number, const QString& unit) {
+    return number + QLatin1Char(' ') + unit;
+}
+
+} // namespace
+
+QStringList AnswerDoubtClauses(const calc::Working& working) {
+    QStringList clauses;
+    const calc::AnswerCheck check = calc::CheckAnswer(working);
+    if (check.extrapolated)
+        clauses << QStringLiteral("逐步搜索的读数是外推所得（目标值不在插值所连两步的值之间）");
+    if (check.noRealSolution)
+        clauses << QStringLiteral("方程 %1 没有实数解").arg(EquationText(working.exact->question));
+    if (!check.root || !(check.farFromRoot || check.stepOrMoreAway))
+        return clauses;
+    const calc::ExactRoot& root = working.exact->roots[*check.root];
+    const QString unit = SolutionUnit(working.exact->question);
+    const QString solution =
+        QStringLiteral("精确解 %1 = %2")
+            .arg(SolutionSymbol(working.exact->question), WithUnit(RootText(root), unit));
+    const double distance = std::fabs(check.difference);
+    QString clause;
+    if (check.farFromRoot && root.approximate != 0.0) {
+        const double percent = 100 * distance / std::fabs(root.approximate);
+        clause = QStringLiteral("与%1 相差约 %2%")
+                     .arg(solution, QString::number(percent, percent < 1000 ? 'g' : 'f',
+                                                    percent < 1000 ? 3 : 0));
+    } else {
+        clause = QStringLiteral("与%1 相差 %2")
+                     .arg(solution, WithUnit(QString::number(distance, 'g', 3), unit));
+    }
+    if (check.stepOrMoreAway)
+        clause += QStringLiteral("，超过搜索的一步");
+    clauses << clause;
+    return clauses;
+}
+
+QString ReadingDoubt(const FieldReading& reading, bool percentField) {
+    if (!reading.readInPart(percentField))
+        return {};
+    return QStringLiteral("「%1」读作 %2，其余字符未读入")
+        .arg(Quoted(reading.text), Quoted(TypedText(reading.typed)));
+}
+
+QString DoubtNote(const QStringList& clauses) {
+    if (clauses.isEmpty())
+        return {};
+    return QStringLiteral("存疑：") + clauses.join(QStringLiteral("；")) + QStringLiteral("。");
+}
