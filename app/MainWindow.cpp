@@ -7,7 +7,7 @@
 #include "app/RatePage.h"
 #include "app/TitlePage.h"
 #include "common/widgets/Controls.h"
-#include "names/MainWindow.h"
+#include "names/MainWindowNames.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "app/PagePlacement.h"
 #include "common/widgets/Controls.h"
-#include "names/MainWindow.h"
+#include "names/MainWindowNames.h"
 
 Page::Page(int index, QWidget* window) : QWidget(window) {
     setObjectName(main_window::kPages[index]);

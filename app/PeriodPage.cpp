@@ -1,7 +1,7 @@
 #include "app/PeriodPage.h"
 
 #include "common/widgets/Controls.h"
-#include "names/PeriodPage.h"
+#include "names/PeriodPageNames.h"
 #include "ui/SeriesPeriods.h"
 #include "ui/SingleSumPeriods.h"
 

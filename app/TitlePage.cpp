@@ -2,7 +2,7 @@
 
 #include "app/Fonts.h"
 #include "common/widgets/Controls.h"
-#include "names/MainWindow.h"
+#include "names/MainWindowNames.h"
 
 #include <QLabel>
 

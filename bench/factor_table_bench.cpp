@@ -3,6 +3,7 @@
 // textbook's 30 by 50 for comparison, and the exports of the whole table. Below them the
 // digits themselves: one cell computed by itself, as the window does, and a row of a
 // thousand from the row before, as the exports do.
+#include "bench/RunBenchmarks.h"
 #include "table/FactorDigits.h"
 #include "table/FactorTableWindow.h"
 
@@ -147,8 +148,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(WithoutPlatformWarnings);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

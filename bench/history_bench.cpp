@@ -1,6 +1,7 @@
 // The history with 100 000 presses in it: opening it and showing the newest page, searching
 // it, and the cost of recording a press to the UI thread (the recorder's queue) and to the
 // recording thread (a synced transaction).
+#include "bench/RunBenchmarks.h"
 #include "notebook/HistoryRecorder.h"
 #include "notebook/HistoryStore.h"
 #include "notebook/SqliteConnection.h"
@@ -184,8 +185,5 @@ BENCHMARK(RecordOnRecordingThread)->Iterations(50)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

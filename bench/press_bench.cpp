@@ -6,11 +6,12 @@
 // timed again with the working window open, and the arrival of its exact solution apart.
 #include "app/MainWindow.h"
 #include "bench/ModalCloser.h"
-#include "names/CoefficientPage.h"
-#include "names/MainWindow.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
-#include "names/WorkingWindow.h"
+#include "bench/RunBenchmarks.h"
+#include "names/CoefficientPageNames.h"
+#include "names/MainWindowNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
+#include "names/WorkingWindowNames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -190,8 +191,6 @@ std::vector<PressCase> cases() {
 }
 
 MainWindow* window = nullptr;
-// Whether a case found a control missing: the run then fails, as a check of the names.
-bool missingControl = false;
 
 // Sets the window up for the press; returns what is missing, or an empty string.
 std::string prepare(const PressCase& c) {
@@ -225,7 +224,6 @@ std::string prepare(const PressCase& c) {
 
 void press(benchmark::State& state, const PressCase& c) {
     if (const std::string missing = prepare(c); !missing.empty()) {
-        missingControl = true;
         state.SkipWithError(missing.c_str());
         return;
     }
@@ -257,7 +255,6 @@ bool openWorking(const PressCase& c) {
 // is part of it.
 void pressWithWorkingOpen(benchmark::State& state, const PressCase& c) {
     if (const std::string missing = prepare(c); !missing.empty() || !openWorking(c)) {
-        missingControl = true;
         state.SkipWithError(missing.empty() ? "no working action" : missing.c_str());
         return;
     }
@@ -273,7 +270,6 @@ void pressWithWorkingOpen(benchmark::State& state, const PressCase& c) {
 // and the working window's update in place. Only that is timed, not the press or the solving.
 void exactArrives(benchmark::State& state, const PressCase& c) {
     if (const std::string missing = prepare(c); !missing.empty() || !openWorking(c)) {
-        missingControl = true;
         state.SkipWithError(missing.empty() ? "no working action" : missing.c_str());
         return;
     }
@@ -322,8 +318,5 @@ int main(int argc, char** argv) {
                                      [c](benchmark::State& state) { exactArrives(state, c); })
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return missingControl ? 1 : 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The stepwise searches, literal evaluation against production, side by side. Each
 // production benchmark also reports how many times faster it is than its literal twin
 // ("x_literal"), measured in the same run.
+#include "bench/RunBenchmarks.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
 #include "calc/reference/LiteralSeries.h"
@@ -19,6 +20,7 @@ struct Case {
     std::string name;
     Search literal;
     Search production;
+    bool met = false; // the search meets its target; otherwise it finds nothing
 };
 
 double secondsPerCall(const Search& search, int calls) {
@@ -44,7 +46,7 @@ std::vector<Case> cases() {
          [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 0.5f).outcome; }},
         {"EqualFromPresent/n=32766/met_near_1pct",
          [] { return literal::EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f); },
-         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f).outcome; }},
+         [] { return EqualSeriesRateFromPresentValue(32766, 100.0f, 9000.0f).outcome; }, true},
         {"EqualFromPresent/n=360/unmet",
          [] { return literal::EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f); },
          [] { return EqualSeriesRateFromPresentValue(360, 100.0f, 0.5f).outcome; }},
@@ -64,8 +66,17 @@ std::vector<Case> cases() {
     };
 }
 
+// The production search, timed; the literal one once, for the table of how much faster the
+// production one is (Ratio/…), which takes seconds and is left out of the quick run.
 void registerCases() {
     for (const Case& c : cases()) {
+        benchmark::RegisterBenchmark(("Production/" + c.name).c_str(), [c](benchmark::State&
+                                                                               state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(c.production());
+            if (c.production().ok() != c.met)
+                state.SkipWithError("the search met what it should not, or not what it should");
+        })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Literal/" + c.name).c_str(),
                                      [c](benchmark::State& state) {
                                          for (auto _ : state)
@@ -73,15 +84,13 @@ void registerCases() {
                                      })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
-        benchmark::RegisterBenchmark(("Production/" + c.name).c_str(),
-                                     [c](benchmark::State& state) {
-                                         for (auto _ : state)
-                                             benchmark::DoNotOptimize(c.production());
-                                         const double literal = secondsPerCall(c.literal, 1);
-                                         const double fast = secondsPerCall(c.production, 20);
-                                         state.counters["x_literal"] = literal / fast;
-                                     })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Ratio/" + c.name).c_str(), [c](benchmark::State& state) {
+            for (auto _ : state) {
+                const double literal = secondsPerCall(c.literal, 1);
+                const double fast = secondsPerCall(c.production, 20);
+                state.counters["x_literal"] = literal / fast;
+            }
+        })->Iterations(1);
     }
 }
 
@@ -89,7 +98,5 @@ void registerCases() {
 
 int main(int argc, char** argv) {
     registerCases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The slowest presses, each with its working (a few steps past the stop and the chart
 // samples), and the exact solutions that follow a press on another thread (CompleteExactly),
 // the slowest inputs among them: their time is reported, not bounded.
+#include "bench/RunBenchmarks.h"
 #include "calc/ExactCompletion.h"
 #include "calc/SeriesPeriods.h"
 #include "calc/SeriesRate.h"
@@ -135,7 +136,5 @@ void RegisterCases() {
 
 int main(int argc, char** argv) {
     RegisterCases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return RunBenchmarks(argc, argv);
 }

@@ -50,6 +50,11 @@ enum class Role {
 };
 
 struct Quantity {
+    Quantity(Role role_ = Role::Rate, double value_ = 0.0, int index_ = 0, double exponent_ = 0.0,
+             std::optional<Decimal> typed_ = std::nullopt)
+        : role(role_), value(value_), index(index_), exponent(exponent_),
+          typed(std::move(typed_)) {}
+
     Role role = Role::Rate;
     double value = 0.0;
     int index = 0;                // AmountAt: which period, from 1

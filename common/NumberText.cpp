@@ -228,3 +228,32 @@ QString TypedText(const calc::Decimal& d) {
     }
     return QString::fromStdString(text);
 }
+
+std::string TableFixedText(std::string digits, int decimals) {
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, 1, '.');
+    return digits;
+}
+
+std::string TableExponentText(const std::string& digits, int exponent) {
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1)
+        text += '.' + digits.substr(1);
+    std::string power = std::to_string(exponent);
+    if (power.size() < 2)
+        power.insert(0, 1, '0');
+    return text + "e+" + power;
+}
+
+QString PercentText(int hundredths) {
+    const int whole = std::abs(hundredths) / 100;
+    const int fraction = std::abs(hundredths) % 100;
+    QString text = hundredths < 0 ? QStringLiteral("-") : QString();
+    text += QString::number(whole);
+    if (fraction % 10 != 0)
+        text += QStringLiteral(".%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    else if (fraction != 0)
+        text += QStringLiteral(".%1").arg(fraction / 10);
+    return text + QLatin1Char('%');
+}

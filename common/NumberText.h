@@ -42,6 +42,14 @@ QString Subscript(int index);
 // point), the minus sign of print.
 QString TypedText(const calc::Decimal& value);
 
+// ---- A factor table ----------------------------------------------------------------------
+// A whole number of units of the last decimal, to `decimals` places: "77217", 4 → "7.7217".
+std::string TableFixedText(std::string units, int decimals);
+// A mantissa's digits and a power of ten as printf writes them: "87771", 113 → "8.7771e+113".
+std::string TableExponentText(const std::string& digits, int exponent);
+// A rate in hundredths of a percent, as short as it is: "5%", "2.5%", "0.01%".
+QString PercentText(int hundredths);
+
 // ---- An exact solution -----------------------------------------------------------------
 
 // The value of an exact solution as the working prints it, its digits as given (trailing

@@ -1,5 +1,7 @@
 #include "table/FactorDigits.h"
 
+#include "common/NumberText.h"
+
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
@@ -90,25 +92,6 @@ template <class R> Units UnitsOf(const R& whole) {
            static_cast<unsigned long long>(low);
 }
 
-// The digits of a whole number of units of the last decimal as "1.2345".
-std::string FixedText(std::string digits, int decimals) {
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, 1, '.');
-    return digits;
-}
-
-// The digits of a mantissa and a power of ten as "8.7771e+113", as printf writes them.
-std::string ExponentText(const std::string& digits, int exponent) {
-    std::string text = digits.substr(0, 1);
-    if (digits.size() > 1)
-        text += '.' + digits.substr(1);
-    std::string power = std::to_string(exponent);
-    if (power.size() < 2)
-        power.insert(0, 1, '0');
-    return text + "e+" + power;
-}
-
 // A factor (never negative) in units of the last digit written, and whether and at which
 // power of ten it is written in exponent form.
 template <class R> struct Scaled {
@@ -137,13 +120,13 @@ template <class R> Scaled<R> ScaledOf(const R& value, int decimals) {
 template <class R> std::string TextOf(const Scaled<R>& scaled, const R& whole, int decimals) {
     Units units = UnitsOf(whole);
     if (!scaled.exponentForm)
-        return FixedText(DigitsOf(units), decimals);
+        return TableFixedText(DigitsOf(units), decimals);
     int exponent = scaled.exponent;
     if (units == UnitsOf(PowerOfTen<R>(decimals + 1))) { // 9.99996 is 1.0000e+1
         units /= 10;
         ++exponent;
     }
-    return ExponentText(DigitsOf(units), exponent);
+    return TableExponentText(DigitsOf(units), exponent);
 }
 
 // A factor rounded half up to decimals places, or in exponent form.
@@ -254,7 +237,7 @@ std::string WrittenExactly(const Fraction& f, int decimals) {
     const Integer& p = f.numerator;
     const Integer& q = f.denominator;
     if (p < IntegerPowerOfTen(15) * q)
-        return FixedText(Integer((2 * p * IntegerPowerOfTen(decimals) + q) / (2 * q)).str(),
+        return TableFixedText(Integer((2 * p * IntegerPowerOfTen(decimals) + q) / (2 * q)).str(),
                          decimals);
     int exponent = static_cast<int>(Integer(p / q).str().size()) - 1;
     const Integer unit = IntegerPowerOfTen(exponent - decimals);
@@ -263,7 +246,7 @@ std::string WrittenExactly(const Fraction& f, int decimals) {
         rounded /= 10;
         ++exponent;
     }
-    return ExponentText(rounded.str(), exponent);
+    return TableExponentText(rounded.str(), exponent);
 }
 
 // A factor whose 50-digit value lies too close to half a unit of its last place: the

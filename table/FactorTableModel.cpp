@@ -1,6 +1,7 @@
 #include "table/FactorTableModel.h"
 
 #include "table/FactorDigits.h"
+#include "common/NumberText.h"
 #include "table/FactorText.h"
 
 #include <QBrush>

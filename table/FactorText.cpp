@@ -47,15 +47,3 @@ QString CellNotation(FactorKind kind, const QString& rate, const QString& period
 QString RateLetter(FactorKind kind) {
     return TextsOf(kind).letters ? QStringLiteral("i") : QStringLiteral("r");
 }
-
-QString PercentText(int hundredths) {
-    const int whole = std::abs(hundredths) / 100;
-    const int fraction = std::abs(hundredths) % 100;
-    QString text = hundredths < 0 ? QStringLiteral("-") : QString();
-    text += QString::number(whole);
-    if (fraction % 10 != 0)
-        text += QStringLiteral(".%1").arg(fraction, 2, 10, QLatin1Char('0'));
-    else if (fraction != 0)
-        text += QStringLiteral(".%1").arg(fraction / 10);
-    return text + QLatin1Char('%');
-}

@@ -14,6 +14,3 @@ QString FactorNotation(calc::FactorKind kind);
 QString CellNotation(calc::FactorKind kind, const QString& rate, const QString& periods);
 // The rate's letter: i per period, r for continuous compounding.
 QString RateLetter(calc::FactorKind kind);
-
-// A rate in hundredths of a percent, as short as it is: "5%", "2.5%", "0.01%".
-QString PercentText(int hundredths);

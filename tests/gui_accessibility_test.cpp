@@ -1,8 +1,8 @@
 // What a screen reader hears: every field and list is named, by its label's caption where
 // it has one.
-#include "names/CoefficientPage.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
+#include "names/CoefficientPageNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAccessible>

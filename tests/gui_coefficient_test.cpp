@@ -1,5 +1,5 @@
-#include "common/Messages.h"
-#include "names/CoefficientPage.h"
+#include "names/CoefficientPageNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>
@@ -96,10 +96,10 @@ TEST(SingleSumFactors, RejectionAndResetClearTheGroupAndChooseCompound) {
     ExpectEachPressClears(
         {kRate, kPeriods, kFactor},
         {
-            {"10", "", kFutureFactor, {kRetryText}},
-            {"abc", "10", kPresentFactor, {kRetryText}},
-            {"-10", "10", kFutureFactor, {kRetryText}},
-            {"1e-30", "1e-30", kPresentFactor, {kRetryText}}, // vanishes in single precision
+            {"10", "", kFutureFactor, {kRetryMessage}},
+            {"abc", "10", kPresentFactor, {kRetryMessage}},
+            {"-10", "10", kFutureFactor, {kRetryMessage}},
+            {"1e-30", "1e-30", kPresentFactor, {kRetryMessage}}, // vanishes in single precision
             {"10", "10", kReset, {}},
         },
         [](CoefficientPage& ui) { ui.click(kSimple); },
@@ -171,12 +171,12 @@ TEST(AnnuityFactors, RejectionAndResetBringBackTheOrdinaryAnnuity) {
         const char* button;
         QStringList messages;
     } rows[] = {
-        {kOrdinary, "10", "", "", kFutureFactor, {kRetryText}},
-        {kDue, "-10", "10", "", kPresentFactor, {kRetryText}},
-        {kPerpetual, "", "10", "", kPresentFactor, {kRetryText}},
-        {kPerpetual, "-8", "-10", "", kPresentFactor, {kRetryText}}, // r alone is checked
-        {kDeferred, "10", "10", "", kPresentFactor, {kRetryText}},
-        {kDeferred, "10", "10", "0", kPresentFactor, {kRetryText}},
+        {kOrdinary, "10", "", "", kFutureFactor, {kRetryMessage}},
+        {kDue, "-10", "10", "", kPresentFactor, {kRetryMessage}},
+        {kPerpetual, "", "10", "", kPresentFactor, {kRetryMessage}},
+        {kPerpetual, "-8", "-10", "", kPresentFactor, {kRetryMessage}}, // r alone is checked
+        {kDeferred, "10", "10", "", kPresentFactor, {kRetryMessage}},
+        {kDeferred, "10", "10", "0", kPresentFactor, {kRetryMessage}},
         {kDeferred, "10", "10", "3", kReset, {}},
     };
     CoefficientPage ui;
@@ -207,8 +207,8 @@ TEST(ContinuousFactors, RejectionAndResetClearTheGroup) {
     const auto nothing = [](CoefficientPage&) {};
     ExpectEachPressClears({kRate, kPeriods, kFactor},
                           {
-                              {"0.1", "", kFutureFactor, {kRetryText}},
-                              {"0.1", "-10", kPresentFactor, {kRetryText}},
+                              {"0.1", "", kFutureFactor, {kRetryMessage}},
+                              {"0.1", "-10", kPresentFactor, {kRetryMessage}},
                               {"0.1", "10", kReset, {}},
                           },
                           nothing, nothing);

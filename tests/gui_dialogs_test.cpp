@@ -1,7 +1,8 @@
 // The message and input boxes read in Chinese, in the window's face, and keep their plain
 // shape: no icon, an empty title, the same texts.
 #include "common/widgets/Dialogs.h"
-#include "names/MainWindow.h"
+#include "names/MainWindowNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>
@@ -51,11 +52,11 @@ TEST(Dialogs, MessageBoxHasOneChineseOkButtonInTheWindowsFace) {
         family = shownFamily(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
     });
     ShowRetryMessage(&ui.window());
-    EXPECT_EQ(buttons, QStringList{kOkText});
+    EXPECT_EQ(buttons, QStringList{kOkButton});
     EXPECT_EQ(title, QString());
     // What the title bar of a box without a title shows instead of the program's file name.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Orvanta"));
-    EXPECT_EQ(text, kRetryText);
+    EXPECT_EQ(text, kRetryMessage);
     EXPECT_FALSE(icon);
     EXPECT_EQ(family, shownFamily(ui.window().font()));
 }
@@ -87,8 +88,8 @@ TEST(Dialogs, InputBoxKeepsPromptDefaultAndEmptyTitleWithChineseButtons) {
         EXPECT_EQ(seen.value, QStringLiteral("0"));
         EXPECT_EQ(seen.title, QString());
         EXPECT_EQ(seen.family, shownFamily(ui.window().font()));
-        EXPECT_TRUE(seen.buttons.contains(kOkText)) << seen.buttons.join(u',').toStdString();
-        EXPECT_TRUE(seen.buttons.contains(kCancelText)) << seen.buttons.join(u',').toStdString();
+        EXPECT_TRUE(seen.buttons.contains(kOkButton)) << seen.buttons.join(u',').toStdString();
+        EXPECT_TRUE(seen.buttons.contains(kCancelButton)) << seen.buttons.join(u',').toStdString();
         EXPECT_EQ(seen.buttons.size(), 2);
     }
 }
@@ -102,8 +103,8 @@ TEST(Dialogs, QtsOwnTextsReadInChineseWhereTheTranslationIsInstalled) {
     const ModalAnswerer answerer({}, [&](QWidget* box) { buttons = buttonTexts(box); });
     QMessageBox::information(&ui.window(), QString(), QStringLiteral("x"),
                              QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_TRUE(buttons.contains(kOkText)) << buttons.join(u',').toStdString();
-    EXPECT_TRUE(buttons.contains(kCancelText)) << buttons.join(u',').toStdString();
+    EXPECT_TRUE(buttons.contains(kOkButton)) << buttons.join(u',').toStdString();
+    EXPECT_TRUE(buttons.contains(kCancelButton)) << buttons.join(u',').toStdString();
 
     // The tab strip's scroll buttons are named for screen readers in Chinese too.
     const auto scrollButtons =

@@ -3,8 +3,8 @@
 // mark moves nothing and changes no text; the group's next press or its reset takes it off.
 #include "app/ClassicStyle.h"
 #include "common/widgets/DoubtMark.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/WindowDriver.h"
 

@@ -1,8 +1,8 @@
 // A search's exact solution is found on another thread: the press shows its result at once,
 // the working says "精确解：计算中…" until the solution arrives and then shows it in place; a
 // newer press or a reset makes the older solution count for nothing.
-#include "names/RatePage.h"
-#include "names/WorkingWindow.h"
+#include "names/RatePageNames.h"
+#include "names/WorkingWindowNames.h"
 #include "tests/support/WindowDriver.h"
 #include "working/WorkingRecord.h"
 #include "working/WorkingWindow.h"

@@ -1,7 +1,7 @@
 // Return or Enter on a focused push button presses it, as Space does; in a text field Enter
 // presses nothing, and Escape presses nothing anywhere.
-#include "common/Messages.h"
-#include "names/CoefficientPage.h"
+#include "names/CoefficientPageNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QPushButton>
@@ -74,7 +74,7 @@ TEST(Keys, EnterOnAFailingPressShowsTheRetryMessageOnce) {
     compute->setFocus();
     ModalAnswerer answerer;
     QTest::keyClick(compute, Qt::Key_Return);
-    EXPECT_EQ(answerer.texts(), QStringList{kRetryText});
+    EXPECT_EQ(answerer.texts(), QStringList{kRetryMessage});
 }
 
 TEST(Keys, ADisabledButtonOrAModifiedEnterPressesNothing) {

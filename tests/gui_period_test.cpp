@@ -1,5 +1,5 @@
-#include "common/Messages.h"
-#include "names/PeriodPage.h"
+#include "names/PeriodPageNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ TEST(PeriodPage, FailedSignCheckAndResetClearTheGroup) {
         SCOPED_TRACE(c.button + QStringLiteral(" with ").toStdString() +
                      c.texts.join(QStringLiteral(" | ")).toStdString());
         ui.fill(TextsFor(c.fields, c.texts));
-        EXPECT_EQ(ui.press(c.button).messages, c.retry ? QStringList{kRetryText} : QStringList{});
+        EXPECT_EQ(ui.press(c.button).messages, c.retry ? QStringList{kRetryMessage} : QStringList{});
         const QStringList after = ui.texts(c.fields);
         EXPECT_EQ(after, QStringList(after.size(), QString()));
         // After a modal box the offscreen window may stay inactive; what counts is the

@@ -2,7 +2,7 @@
 // window: the fields it reads, the function it calls, the field it writes, and the message
 // it shows when there is no result. The digits of the computations themselves are checked
 // in the calc tests; here one result and one message per button show the wiring.
-#include "common/Messages.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/Presses.h"
 
 #include <QLineEdit>
@@ -26,7 +26,7 @@ TEST_P(Press, WritesItsResultOrSaysWhyNot) {
 
     EXPECT_EQ(boxes.prompts.size(), static_cast<qsizetype>(row.answers.size()));
     if (row.reason) {
-        EXPECT_EQ(boxes.messages, QStringList{ReasonText(*row.reason)});
+        EXPECT_EQ(boxes.messages, QStringList{MessageFor(*row.reason)});
         EXPECT_EQ(ui.text(resultField), QString());
     } else {
         EXPECT_EQ(boxes.messages, QStringList());

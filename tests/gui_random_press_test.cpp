@@ -2,10 +2,10 @@
 // texts from realistic numbers to hostile pastes: each press ends in a result text or in
 // exactly one message, never a stale result. How long a press takes is measured in the
 // benchmarks, not here; the slowest press is only printed.
-#include "common/Messages.h"
-#include "names/CoefficientPage.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
+#include "names/CoefficientPageNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -162,9 +162,9 @@ bool isResultText(const QString& text) {
     return shape.match(text).hasMatch();
 }
 
-const QStringList kMessages{kRetryText, ReasonText(calc::Reason::InputOutOfRange),
-                            ReasonText(calc::Reason::ResultOutOfRange),
-                            ReasonText(calc::Reason::NoResultInRange)};
+const QStringList kMessages{kRetryMessage, MessageFor(calc::Reason::InputOutOfRange),
+                            MessageFor(calc::Reason::ResultOutOfRange),
+                            MessageFor(calc::Reason::NoResultInRange)};
 
 TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
     WindowDriver ui;
@@ -252,7 +252,7 @@ TEST(RandomPresses, AMegabytePasteIsReportedAsOutOfRange) {
     ModalAnswerer answerer;
     ui.find<QAbstractButton>(single_sum_rate::kCompute)->click();
     ASSERT_EQ(answerer.seen().size(), 1u); // a million digits are beyond single precision
-    EXPECT_EQ(answerer.seen().front().text, ReasonText(calc::Reason::InputOutOfRange));
+    EXPECT_EQ(answerer.seen().front().text, MessageFor(calc::Reason::InputOutOfRange));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "common/Messages.h"
-#include "names/RatePage.h"
+#include "names/RatePageNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QComboBox>
@@ -24,7 +24,7 @@ void expectRetryAndCleared(WindowDriver& ui, const char* button, const QStringLi
                            const char* focus) {
     const auto boxes = ui.click(QString::fromLatin1(button));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, kRetryText);
+    EXPECT_EQ(boxes[0].text, kRetryMessage);
     expectClearedAndFocused(ui, fields, focus);
 }
 
@@ -144,7 +144,7 @@ TEST(RateConversionFrame, ARejectedPressClearsAllThreeFields) {
         ui.type(rate_conversion::kPeriodsPerYear, QString::fromLatin1(r.m));
         const auto boxes = ui.click(QString::fromLatin1(r.button));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, kRetryText);
+        EXPECT_EQ(boxes[0].text, kRetryMessage);
         for (const char* field : {rate_conversion::kNominalRate, rate_conversion::kEffectiveRate,
                                   rate_conversion::kPeriodsPerYear})
             EXPECT_EQ(ui.text(QString::fromLatin1(field)), QString()) << field;
@@ -290,7 +290,7 @@ TEST(UnequalSeriesPanel, RejectedTargetAndResetKeepTheResult) {
             const auto boxes = ui.click(QString::fromLatin1(button));
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].kind, QStringLiteral("message"));
-            EXPECT_EQ(boxes[0].text, kRetryText);
+            EXPECT_EQ(boxes[0].text, kRetryMessage);
             EXPECT_EQ(ui.text(unequal_series_rate::kFutureValue), QString());
             EXPECT_EQ(ui.text(unequal_series_rate::kPresentValue), QString());
             EXPECT_EQ(ui.text(unequal_series_rate::kRate), QStringLiteral(" 8.210962"));

@@ -3,7 +3,7 @@
 #include "app/Fonts.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/ResultField.h"
-#include "names/RatePage.h"
+#include "names/RatePageNames.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "common/Messages.h"
-#include "names/CoefficientPage.h"
-#include "names/MainWindow.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
+#include "names/CoefficientPageNames.h"
+#include "names/MainWindowNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QFontInfo>
@@ -107,7 +107,7 @@ TEST(Shell, RetryMessageIsAPlainModalBox) {
     ASSERT_EQ(boxes.size(), 1u);
     const SeenBox& box = boxes.front();
     EXPECT_EQ(box.kind, QStringLiteral("message"));
-    EXPECT_EQ(box.text, kRetryText);
+    EXPECT_EQ(box.text, kRetryMessage);
     EXPECT_EQ(box.title, QString());
     EXPECT_FALSE(box.hasIcon);
     EXPECT_EQ(box.buttonCount, 1);

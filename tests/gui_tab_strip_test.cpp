@@ -1,6 +1,6 @@
-#include "names/CoefficientPage.h"
-#include "names/MainWindow.h"
-#include "names/PeriodPage.h"
+#include "names/CoefficientPageNames.h"
+#include "names/MainWindowNames.h"
+#include "names/PeriodPageNames.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>

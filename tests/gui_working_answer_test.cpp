@@ -2,10 +2,10 @@
 // chart's span around the answer and the whole curve a click away, what the legend names,
 // which exports are offered, the files they write, and the factor tables opened from a
 // factor's result and from a search's "查表" link.
-#include "names/CoefficientPage.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
-#include "names/WorkingWindow.h"
+#include "names/CoefficientPageNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
+#include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
 #include "tests/support/Exports.h"
 #include "tests/support/Presses.h"
@@ -354,6 +354,7 @@ struct TableRow {
     const char* press;
     const char* caption;
     QStringList selected;
+    Texts texts = {}; // where given, typed instead of the press's own
 };
 
 // The main window's factor table is open at the row's table and cells.
@@ -371,23 +372,30 @@ QMenu* ContextMenu(QLineEdit* field) {
 }
 
 // "系数表…", after "计算过程…" in a factor's result menu, opens the table at the cell of the
-// press: the rate and periods as pressed, the continuous rate typed as a fraction in
-// percent; a factor no table holds opens the nearest table without a selection.
+// press: the rate and periods as pressed (5 % and 20 periods, so that the two cannot be
+// taken for each other), the continuous rate typed as a fraction in percent; a factor no
+// table holds opens the nearest table without a selection.
 TEST(FactorTableAction, OpensTheTableAtTheCellOfThePress) {
+    const Texts singleSum{{single_sum_factors::kRate, "5"}, {single_sum_factors::kPeriods, "20"}};
+    const Texts annuity{{annuity_factors::kRate, "5"}, {annuity_factors::kPeriods, "20"}};
+    const Texts continuous{{continuous_factors::kRate, "0.05"},
+                           {continuous_factors::kPeriods, "20"}};
     const TableRow rows[] = {
-        {"SingleSumCompoundFuture", "(F/P, i, n)", {"i = 10% / n = 10"}},
-        {"SingleSumCompoundPresent", "(P/F, i, n)", {"i = 10% / n = 10"}},
-        {"OrdinaryAnnuityFuture", "(F/A, i, n)", {"i = 10% / n = 10"}},
-        {"OrdinaryAnnuityPresent", "(P/A, i, n)", {"i = 10% / n = 10"}},
-        {"ContinuousFuture", "eʳⁿ", {"r = 10% / n = 10"}},
-        {"ContinuousPresent", "e⁻ʳⁿ", {"r = 10% / n = 10"}},
+        {"SingleSumCompoundFuture", "(F/P, i, n)", {"i = 5% / n = 20"}, singleSum},
+        {"SingleSumCompoundPresent", "(P/F, i, n)", {"i = 5% / n = 20"}, singleSum},
+        {"OrdinaryAnnuityFuture", "(F/A, i, n)", {"i = 5% / n = 20"}, annuity},
+        {"OrdinaryAnnuityPresent", "(P/A, i, n)", {"i = 5% / n = 20"}, annuity},
+        {"ContinuousFuture", "eʳⁿ", {"r = 5% / n = 20"}, continuous},
+        {"ContinuousPresent", "e⁻ʳⁿ", {"r = 5% / n = 20"}, continuous},
         {"SingleSumSimpleFuture", "(F/P, i, n)", {}},
         {"AnnuityDuePresent", "(P/A, i, n)", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.press);
         WindowDriver ui;
-        const PressRow& press = PressNamed(row.press);
+        PressRow press = PressNamed(row.press);
+        if (!row.texts.empty())
+            press.texts = row.texts;
         QLineEdit* field = ui.field(QString::fromLatin1(press.resultField));
         ASSERT_NE(field, nullptr);
         auto* action = field->findChild<QAction*>(working_window::kFactorTableAction);

@@ -4,11 +4,11 @@
 // steps and exact solution of the searches, the reason of a press without a result, and
 // must leave the main window as it was.
 #include "calc/Outcome.h"
-#include "common/Messages.h"
-#include "names/CoefficientPage.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
-#include "names/WorkingWindow.h"
+#include "names/CoefficientPageNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
+#include "names/WorkingWindowNames.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/Presses.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
@@ -395,7 +395,7 @@ TEST_P(WorkingOfMessage, ShowsTheReasonUntilTheGroupIsReset) {
     const PressRow& row = PressNamed(GetParam().press);
     ASSERT_TRUE(row.reason);
     WindowDriver ui;
-    ASSERT_EQ(MakePress(ui, row).messages, QStringList{ReasonText(*row.reason)});
+    ASSERT_EQ(MakePress(ui, row).messages, QStringList{MessageFor(*row.reason)});
     QLineEdit* resultField = ui.field(QString::fromLatin1(row.resultField));
     ASSERT_NE(resultField, nullptr);
     ASSERT_EQ(resultField->text(), QString());
@@ -441,15 +441,15 @@ TEST(WorkingOfUncomputedPress, NamesTheValueOutOfRangeAndTheFailedSignCheck) {
     const QStringList outOfRange =
         LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
     ASSERT_EQ(outOfRange.size(), 1);
-    EXPECT_TRUE(outOfRange[0].contains(ReasonText(calc::Reason::InputOutOfRange)));
+    EXPECT_TRUE(outOfRange[0].contains(MessageFor(calc::Reason::InputOutOfRange)));
     EXPECT_TRUE(outOfRange[0].contains(QStringLiteral("「现 值」"))) << outOfRange[0].toStdString();
     EXPECT_FALSE(outOfRange[0].contains(QStringLiteral("「终 值」")));
 
     ui.fill({{single_sum_rate::kPresentValue, QStringLiteral("-100")}});
-    EXPECT_EQ(ui.press(single_sum_rate::kCompute).messages, QStringList{kRetryText});
+    EXPECT_EQ(ui.press(single_sum_rate::kCompute).messages, QStringList{kRetryMessage});
     const QStringList retry = LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
     ASSERT_EQ(retry.size(), 1);
-    EXPECT_TRUE(retry[0].contains(kRetryText)) << retry[0].toStdString();
+    EXPECT_TRUE(retry[0].contains(kRetryMessage)) << retry[0].toStdString();
 }
 
 // ---- the exact solutions of the question as the user typed it ----

@@ -1,4 +1,4 @@
-#include "names/WorkingWindow.h"
+#include "names/WorkingWindowNames.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingChart.h"
 #include "working/WorkingRecord.h"

@@ -1,5 +1,6 @@
 #include "table/FactorDigits.h"
 #include "table/FactorTableModel.h"
+#include "common/NumberText.h"
 #include "table/FactorText.h"
 #include "table/TableAxis.h"
 #include "tests/support/PrintQString.h"

@@ -2,7 +2,7 @@
 
 #include "calc/ContinuousFactors.h"
 #include "common/widgets/ControlTable.h"
-#include "names/CoefficientPage.h"
+#include "names/CoefficientPageNames.h"
 #include "ui/FactorTableLink.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"

@@ -2,7 +2,7 @@
 
 #include "calc/SeriesRate.h"
 #include "common/widgets/ControlTable.h"
-#include "names/RatePage.h"
+#include "names/RatePageNames.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"

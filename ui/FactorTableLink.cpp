@@ -1,6 +1,6 @@
 #include "ui/FactorTableLink.h"
 
-#include "names/WorkingWindow.h"
+#include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
 #include "working/WorkingRecord.h"
 

@@ -3,7 +3,7 @@
 #include "calc/RateConversion.h"
 #include "common/widgets/ControlTable.h"
 #include "common/widgets/ResultField.h"
-#include "names/RatePage.h"
+#include "names/RatePageNames.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"

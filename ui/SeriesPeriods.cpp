@@ -2,7 +2,7 @@
 
 #include "calc/SeriesPeriods.h"
 #include "common/widgets/ControlTable.h"
-#include "names/PeriodPage.h"
+#include "names/PeriodPageNames.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"

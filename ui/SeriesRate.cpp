@@ -1,7 +1,7 @@
 #include "ui/SeriesRate.h"
 
 #include "common/widgets/ControlTable.h"
-#include "names/RatePage.h"
+#include "names/RatePageNames.h"
 #include "ui/EqualSeriesRate.h"
 #include "ui/UnequalSeriesRate.h"
 

@@ -1,7 +1,7 @@
 #include "ui/SingleSumFactors.h"
 
 #include "common/widgets/ControlTable.h"
-#include "names/CoefficientPage.h"
+#include "names/CoefficientPageNames.h"
 #include "ui/FactorTableLink.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"

@@ -3,7 +3,7 @@
 #include "calc/SeriesRate.h"
 #include "common/widgets/ControlTable.h"
 #include "common/widgets/Dialogs.h"
-#include "names/RatePage.h"
+#include "names/RatePageNames.h"
 #include "ui/Press.h"
 #include "working/GroupWorking.h"
 #include "working/WorkingRecord.h"

@@ -1,6 +1,6 @@
 #include "working/ShowWorking.h"
 
-#include "names/WorkingWindow.h"
+#include "names/WorkingWindowNames.h"
 #include "working/WorkingRecord.h"
 #include "working/WorkingWindow.h"
 

@@ -1,7 +1,7 @@
 #include "working/WorkingWindow.h"
 
 #include "common/widgets/Dialogs.h"
-#include "names/WorkingWindow.h"
+#include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
 #include "working/ComputationWords.h"
 #include "working/TableLink.h"

@@ -1,8 +1,8 @@
 #include "tests/support/Presses.h"
 
-#include "names/CoefficientPage.h"
-#include "names/PeriodPage.h"
-#include "names/RatePage.h"
+#include "names/CoefficientPageNames.h"
+#include "names/PeriodPageNames.h"
+#include "names/RatePageNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "names/MainWindow.h"
+#include "names/MainWindowNames.h"
 
 #include <QTabBar>
 #include <QTabWidget>

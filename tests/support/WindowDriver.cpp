@@ -1,6 +1,6 @@
 #include "tests/support/WindowDriver.h"
 
-#include "names/MainWindow.h"
+#include "names/MainWindowNames.h"
 #include "tests/support/TabStrip.h"
 #include "working/WorkingRecord.h"
 
