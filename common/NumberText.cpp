@@ -257,3 +257,21 @@ QString PercentText(int hundredths) {
         text += QStringLiteral(".%1").arg(fraction / 10);
     return text + QLatin1Char('%');
 }
+
+QString PercentDifferenceText(double percent) {
+    return QString::number(percent, percent < 1000 ? 'g' : 'f', percent < 1000 ? 3 : 0);
+}
+
+QString ThreeDigitsText(double value) {
+    return QString::number(value, 'g', 3);
+}
+
+QString StepsText(double steps) {
+    if (steps < 0.001)
+        return QStringLiteral("不到 0.001");
+    if (steps >= 1e12)
+        return WrittenComputed(steps, 3);
+    char text[48];
+    std::snprintf(text, sizeof text, steps < 100 ? "%.3g" : "%.0f", steps);
+    return QString::fromLatin1(text);
+}

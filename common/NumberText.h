@@ -37,6 +37,15 @@ QString OnePlus(const QString& rate);
 QString Superscript(const QString& exponent);
 QString Subscript(int index);
 
+// ---- Rough figures in notes and marks -----------------------------------------------------
+// A difference in percent to three digits, whole from a thousand on: "25.7", "1235".
+QString PercentDifferenceText(double percent);
+// A distance to three digits: "0.02", "1.1e+03".
+QString ThreeDigitsText(double value);
+// A distance in steps: to three digits below a hundred, in whole steps above, and as a person
+// writes a far or a tiny distance ("3.06 × 10¹²", "不到 0.001").
+QString StepsText(double steps);
+
 // ---- A number as typed -----------------------------------------------------------------
 // "1199.99", "−0.000001", "3.4E+38" (beyond fifteen digits before or five zeros after the
 // point), the minus sign of print.

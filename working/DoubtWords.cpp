@@ -38,12 +38,10 @@ QStringList AnswerDoubtClauses(const calc::Working& working) {
     QString clause;
     if (check.farFromRoot && root.approximate != 0.0) {
         const double percent = 100 * distance / std::fabs(root.approximate);
-        clause = QStringLiteral("与%1 相差约 %2%")
-                     .arg(solution, QString::number(percent, percent < 1000 ? 'g' : 'f',
-                                                    percent < 1000 ? 3 : 0));
+        clause = QStringLiteral("与%1 相差约 %2%").arg(solution, PercentDifferenceText(percent));
     } else {
-        clause = QStringLiteral("与%1 相差 %2")
-                     .arg(solution, WithUnit(QString::number(distance, 'g', 3), unit));
+        clause =
+            QStringLiteral("与%1 相差 %2").arg(solution, WithUnit(ThreeDigitsText(distance), unit));
     }
     if (check.stepOrMoreAway)
         clause += QStringLiteral("，超过搜索的一步");

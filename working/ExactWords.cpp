@@ -4,7 +4,6 @@
 #include "working/ComputationWords.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -200,18 +199,6 @@ QString ShortenedName(const ExactQuestion& q, const calc::ShortenedInput& s) {
         return QStringLiteral("利率");
     }
     return {};
-}
-
-// A distance in steps: to three digits below a hundred, in whole steps above, and as a person
-// writes a far or a tiny distance ("3.06 × 10¹²", "不到 0.001").
-QString StepsText(double steps) {
-    if (steps < 0.001)
-        return QStringLiteral("不到 0.001");
-    if (steps >= 1e12)
-        return WrittenComputed(steps, 3);
-    char text[48];
-    std::snprintf(text, sizeof text, steps < 100 ? "%.3g" : "%.0f", steps);
-    return QString::fromLatin1(text);
 }
 
 QString StepText(const calc::Working& w, double step) {

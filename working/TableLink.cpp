@@ -24,6 +24,7 @@ std::optional<FactorKind> KindOf(const QString& letters) {
     return std::nullopt;
 }
 
+// A link address carries its numbers in their shortest exact form; nothing shows them.
 QString Number(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }

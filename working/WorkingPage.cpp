@@ -61,7 +61,7 @@ void AddResult(WorkingPage& page, const calc::Working& working, const QString& d
                    name.isEmpty() ? text : name + QStringLiteral(" = ") + text);
     // Where rounding to single precision moved a digit the window shows, say so here.
     if (!working.interpolation && std::isfinite(*working.result) &&
-        QString::asprintf("%.7g", *working.result) != QString::asprintf("%.7g", shown))
+        Computed(*working.result, 7) != written)
         AddLine(page, QString(),
                 QStringLiteral("窗口把结果存为单精度：按双精度计算得 %1，取七位有效数字应为 "
                                "%2，单精度保存后显示为 %3。")
