@@ -3,6 +3,7 @@
 #include "app/ClassicStyle.h"
 #include "app/EnterPressesButton.h"
 #include "app/Fonts.h"
+#include "working/WorkingTextView.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -33,4 +34,6 @@ void SetUpApplication(QApplication& app) {
     // Boxes are top-level windows: they take the window's face only from the application.
     QApplication::setFont(SongFont(9));
     app.installEventFilter(new EnterPressesButton(&app));
+    // Screen readers hear the windows as windows and the working as written.
+    InstallWindowAccessibility();
 }

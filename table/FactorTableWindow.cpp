@@ -1,5 +1,6 @@
 #include "table/FactorTableWindow.h"
 
+#include "common/WindowPlacement.h"
 #include "names/FactorTableNames.h"
 #include "table/FactorText.h"
 #include "table/SelectionCopy.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -150,7 +152,25 @@ void FactorTableWindow::buildLayout(QWidget* buttons) {
         setTabOrder(order[k - 1], order[k]);
 }
 
+void FactorTableWindow::keepInView(QWidget* group) {
+    group_ = group;
+    QWidget* focus = QApplication::focusWidget();
+    returnFocusTo_ = focus && group && focus->window() == group->window() ? focus : group;
+}
+
 void FactorTableWindow::open() {
+    if (!isVisible() && !placed_ && group_) {
+        // Beside the calculator where the screen has room, never over the group pressed.
+        placed_ = true;
+        const QRect ownerFrame = owner_->frameGeometry();
+        const QSize frame = ownerFrame.size() - owner_->geometry().size();
+        const QRect groupFrame(group_->mapToGlobal(QPoint(0, 0)), group_->size());
+        const QRect place =
+            PlaceWindow(ownerFrame, groupFrame, size() + frame, minimumSizeHint() + frame,
+                        owner_->screen()->availableGeometry());
+        resize(place.size() - frame);
+        move(place.topLeft());
+    }
     if (isMinimized())
         showNormal();
     else
@@ -306,6 +326,11 @@ bool FactorTableWindow::eventFilter(QObject* watched, QEvent* event) {
 void FactorTableWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        // The keyboard goes back to where it was in the calculator.
+        if (returnFocusTo_) {
+            returnFocusTo_->window()->activateWindow();
+            returnFocusTo_->setFocus();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

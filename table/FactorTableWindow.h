@@ -3,6 +3,7 @@
 #include "calc/TextbookFactors.h"
 #include "table/FactorTableModel.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <initializer_list>
 
@@ -25,6 +26,9 @@ class FactorTableWindow : public QWidget {
     // deleted with that main window.
     static FactorTableWindow* Of(QWidget* widget);
 
+    // The group whose press or link opens the table: the first time, the window opens beside
+    // the calculator but never over it, and Esc gives the keyboard back to it.
+    void keepInView(QWidget* group);
     // Shows the window, brings it to the front and gives it the keyboard.
     void open();
 
@@ -73,6 +77,9 @@ class FactorTableWindow : public QWidget {
                           bool (FactorTableWindow::*write)(const QString&) const);
 
     QWidget* owner_;
+    QPointer<QWidget> group_;
+    QPointer<QWidget> returnFocusTo_;
+    bool placed_ = false;
     FactorTableModel* model_;
     QComboBox* kind_;
     TableRangeFields* fields_;

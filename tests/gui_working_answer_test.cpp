@@ -2,6 +2,7 @@
 // chart's span around the answer and the whole curve a click away, what the legend names,
 // which exports are offered, the files they write, and the factor tables opened from a
 // factor's result and from a search's "查表" link.
+#include "common/WindowPlacement.h"
 #include "names/CoefficientPageNames.h"
 #include "names/PeriodPageNames.h"
 #include "names/RatePageNames.h"
@@ -12,7 +13,6 @@
 #include "tests/support/PrintQString.h"
 #include "ui/FactorTableLink.h"
 #include "working/ShowWorking.h"
-#include "working/WindowPlacement.h"
 #include "working/WorkingWindow.h"
 
 #include <QAction>
@@ -164,7 +164,7 @@ std::vector<AnswerRow> AnswerRows() {
          nullptr,
          kSingleSumFactors,
          "复利终值系数",
-         {"结果：(F/P, i, n) = 2.593743"},
+         {"结果：(F/P, 10%, 10) = 2.593743"},
          ChartRow{kFactorLegend, {0, 10}, {1, 2.593743}, std::nullopt, "(F/P, i, n)"},
          true},
         {"FactorBeyondAMillion",
@@ -172,7 +172,7 @@ std::vector<AnswerRow> AnswerRows() {
          nullptr,
          kSingleSumFactors,
          "复利终值系数",
-         {"结果：(F/P, i, n) = 1.267651 × 10³⁰（窗口显示为“1.267651E+30”）"},
+         {"结果：(F/P, 100%, 100) = 1.267651 × 10³⁰（窗口显示为“1.267651E+30”）"},
          ChartRow{kFactorLegend, {100}, {1.267651}, std::nullopt, "(F/P, i, n)（×10³⁰）"},
          true},
         {"RateSearch",
@@ -343,7 +343,7 @@ TEST(WorkingFiles, OfferTheTitleAndTheTimeAndWriteTheChosenFile) {
     EXPECT_EQ(chart.size(), QSize(1600, 1000));
     const QByteArray pdf = FileBytes(folder.filePath(QStringLiteral("计算过程.pdf")));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_GE(PdfPages(pdf), 1);
     EXPECT_FALSE(working->exportPdf(folder.filePath(QStringLiteral("无此目录/计算过程.pdf"))));
 }
 

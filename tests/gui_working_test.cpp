@@ -442,7 +442,7 @@ TEST(WorkingOfUncomputedPress, NamesTheValueOutOfRangeAndTheFailedSignCheck) {
         LinesStartingWith(WorkingTextOf(working), QStringLiteral("原因："));
     ASSERT_EQ(outOfRange.size(), 1);
     EXPECT_TRUE(outOfRange[0].contains(MessageFor(calc::Reason::InputOutOfRange)));
-    EXPECT_TRUE(outOfRange[0].contains(QStringLiteral("「现 值」"))) << outOfRange[0].toStdString();
+    EXPECT_TRUE(outOfRange[0].contains(QStringLiteral("「现值」"))) << outOfRange[0].toStdString();
     EXPECT_FALSE(outOfRange[0].contains(QStringLiteral("「终 值」")));
 
     ui.fill({{single_sum_rate::kPresentValue, QStringLiteral("-100")}});

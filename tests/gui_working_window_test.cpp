@@ -224,30 +224,34 @@ TEST(WorkingWindow, ActionIsInTheGroupAndInTheResultFieldsMenu) {
     EXPECT_EQ(working->record(), ui.rateRecord);
 }
 
-TEST(WorkingWindow, ShortcutOpensItWithoutChangingTheMainWindow) {
-    Fixture ui;
-    ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
-    const QList<QWidget*> chainBefore = focusChain(ui.rateInput);
-    const QString inputBefore = ui.rateInput->text();
-    const QString resultBefore = ui.rateResult->text();
+// F2 opens the working and gives it the keyboard; F2 or Esc there gives the keyboard back to
+// the field it came from. The main window's fields and focus chain stay as they were.
+TEST(WorkingWindow, ShortcutOpensItAndGivesTheKeyboardBack) {
+    for (const Qt::Key back : {Qt::Key_F2, Qt::Key_Escape}) {
+        SCOPED_TRACE(back == Qt::Key_F2 ? "F2" : "Esc");
+        Fixture ui;
+        ui.rateRecord->record(searchWorking(), QStringLiteral(" .8626"));
+        const QList<QWidget*> chainBefore = focusChain(ui.rateInput);
+        const QString inputBefore = ui.rateInput->text();
+        const QString resultBefore = ui.rateResult->text();
 
-    WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
-    ASSERT_NE(working, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(working));
-    // A platform may activate the new window; the main window must get the activation back.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ui.window; }));
+        WorkingWindow* working = ui.pressShowWorking(ui.rateInput);
+        ASSERT_NE(working, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(working));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == working; }));
+        EXPECT_EQ(QApplication::focusWidget(), working->textView());
+        EXPECT_FALSE(working->isModal());
+        EXPECT_TRUE(working->isWindow());
+        EXPECT_EQ(working->windowTitle(), kWorkingTitlePrefix + QStringLiteral("等额系列求利率"));
 
-    EXPECT_FALSE(working->isModal());
-    EXPECT_TRUE(working->isWindow());
-    EXPECT_EQ(working->windowTitle(), kWorkingTitlePrefix + QStringLiteral("等额系列求利率"));
-    EXPECT_EQ(QApplication::activeWindow(), &ui.window);
-    EXPECT_EQ(QApplication::focusWidget(), ui.rateInput);
-    EXPECT_EQ(ui.window.focusWidget(), ui.rateInput);
-    EXPECT_EQ(focusChain(ui.rateInput), chainBefore);
-    EXPECT_EQ(ui.rateInput->text(), inputBefore);
-    EXPECT_EQ(ui.rateResult->text(), resultBefore);
-    EXPECT_NE(working->findChild<QTextBrowser*>(working_window::kText), nullptr);
-    EXPECT_NE(working->findChild<QChartView*>(working_window::kChart), nullptr);
+        QTest::keyClick(working->textView(), back);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ui.window; }));
+        EXPECT_EQ(ui.window.focusWidget(), ui.rateInput);
+        EXPECT_EQ(working->isVisible(), back == Qt::Key_F2);
+        EXPECT_EQ(focusChain(ui.rateInput), chainBefore);
+        EXPECT_EQ(ui.rateInput->text(), inputBefore);
+        EXPECT_EQ(ui.rateResult->text(), resultBefore);
+    }
 }
 
 TEST(WorkingWindow, ShortcutActsOnlyInsideAGroup) {
@@ -463,8 +467,8 @@ TEST(WorkingChart, GrabbedOffscreenAtTheScreenScale) {
     ASSERT_FALSE(grab.isNull());
     EXPECT_EQ(grab.devicePixelRatio(), expectedPixelRatio());
     EXPECT_EQ(grab.size(), view->size() * expectedPixelRatio());
-    EXPECT_GE(view->width(), 420);
-    EXPECT_GE(view->height(), 320);
+    EXPECT_GE(view->width(), 280);
+    EXPECT_GE(view->height(), 200);
 
     // Something is drawn: far more than a blank background's few colours.
     const QImage image = grab.toImage();

@@ -51,6 +51,7 @@ TEST(WorkingText, ReadsLikeATextbookSolution) {
                         "　　　(i − 0) / (1 − 0) = (216000 − 80000) / (216000 − 58330.984)\n"
                         "　　　i = 0 + (216000 − 80000) / (216000 − 58330.984) × (1 − 0) = "
                         "0.8625664304\n"
+                        "　　　其中 i₁、i₂ 是相邻两步，S₁、S₂ 是这两步的值，T = 80000 是目标。\n"
                         "查表：(P/A, i, n) 表中 n = 360 时 i = 0% 与 1% 两格\n"
                         "验算：600 × (P/A, 0.685998148446 %, 360) = 80000.00\n"
                         "说明：n ≥ 1 时 Σ 随利率单调变化，取遍 0 到 ∞ 之间的每个值：方程在 i > "
@@ -92,10 +93,12 @@ TEST(WorkingText, WritesAFactorWithItsNumbers) {
     const QString text = WorkingText(working, QStringLiteral("0") + NumberText(outcome.value()));
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(LineStartingWith(text, QStringLiteral("结果：")),
-              QStringLiteral("结果：(P/F, i, n) = 0.3855433（窗口显示为“0 .3855433”）"));
+              QStringLiteral("结果：(P/F, 10%, 10) = 0.3855433（窗口显示为“0 .3855433”）"));
     EXPECT_TRUE(text.contains(QStringLiteral("\n公式：(P/F, i, n) = (1 + i)⁻ⁿ\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\n已知：利率 r = 10 %/期\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\n计算：i = r / 100 = 0.1\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n已知：利率 i = 10 %/期\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n计算：i = 10 % = 0.1\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\n代入：(P/F, 10%, 10) = (1 + 10%)⁻¹⁰ = 0.3855433\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n计算：1 + i = 1.1\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("单精度")));
     EXPECT_TRUE(LineStartingWith(text, QStringLiteral("精确解")).isEmpty());

@@ -2,10 +2,13 @@
 
 #include "calc/AnnuityFactors.h"
 #include "common/widgets/ControlTable.h"
+#include "common/widgets/DoubtMark.h"
 #include "names/CoefficientPageNames.h"
 #include "ui/FactorTableLink.h"
 #include "ui/Press.h"
+#include "working/DoubtWords.h"
 #include "working/GroupWorking.h"
+#include "working/ShowWorking.h"
 #include "working/WorkingRecord.h"
 
 #include <QLabel>
@@ -67,14 +70,54 @@ AnnuityFactors::AnnuityFactors(QWidget* page)
 // Becoming selected, by the user or by code, sets the controls of that kind. Nothing is
 // cleared: a disabled or hidden field keeps its text, the result field too.
 void AnnuityFactors::useOnSelection(QRadioButton* kind, Usable usable) {
-    connect(kind, &QRadioButton::toggled, this, [this, usable](bool checked) {
+    connect(kind, &QRadioButton::toggled, this, [this, kind, usable](bool checked) {
         if (!checked)
             return;
         future_->setEnabled(usable.futureFactor);
         periods_->setEnabled(usable.periods);
         deferredLabel_->setVisible(usable.deferredPeriods);
         deferredPeriods_->setVisible(usable.deferredPeriods);
+        noteKindUnderResult(kind);
     });
+}
+
+QRadioButton* AnnuityFactors::kindComputed() const {
+    if (!record_->working() || result_->text().isEmpty())
+        return nullptr;
+    switch (record_->working()->computation) {
+    case calc::Computation::OrdinaryAnnuityFutureFactor:
+    case calc::Computation::OrdinaryAnnuityPresentFactor:
+        return ordinary_;
+    case calc::Computation::AnnuityDueFutureFactor:
+    case calc::Computation::AnnuityDuePresentFactor:
+        return due_;
+    case calc::Computation::PerpetuityPresentFactor:
+        return perpetual_;
+    case calc::Computation::DeferredAnnuityPresentFactor:
+        return deferred_;
+    default:
+        return nullptr;
+    }
+}
+
+// The result field keeps its text when the kind changes: where it is another kind's result,
+// the marks of its press go, and the field and the working say what it is.
+void AnnuityFactors::noteKindUnderResult(QRadioButton* chosen) {
+    QRadioButton* computed = kindComputed();
+    if (!computed)
+        return;
+    ClearDoubtMarks(this);
+    const QString key = QStringLiteral("kind");
+    if (computed == chosen) {
+        record_->removeNote(key);
+        MarkAnswer(result_, *record_);
+        table_->followRecord();
+        return;
+    }
+    record_->setNote(key, OtherKindNote(computed->text(), chosen->text()));
+    MarkDoubtful(result_, DoubtNote({OtherKindClause(computed->text(), chosen->text())}) +
+                              ShowWorkingKeyHint() + QStringLiteral("。"));
+    table_->forget(); // its table belongs to the other kind's press
 }
 
 void AnnuityFactors::selectOrdinary() {

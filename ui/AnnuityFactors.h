@@ -31,6 +31,9 @@ class AnnuityFactors : public QGroupBox {
         bool deferredPeriods;
     };
     void useOnSelection(QRadioButton* kind, Usable usable);
+    // The kind whose result the result field shows, where it shows one.
+    QRadioButton* kindComputed() const;
+    void noteKindUnderResult(QRadioButton* chosen);
 
     void showFutureFactor();
     void showPresentFactor();

@@ -20,6 +20,8 @@ class EqualSeriesRate : public QWidget {
 
     // Clears the five fields and puts the focus into the amount.
     void reset();
+    // Where the panel's presses record their working.
+    WorkingRecord* record() const { return record_; }
 
   private:
     using RateSearch = calc::Computed (*)(std::int16_t periods, const calc::Typed<float>& amount,

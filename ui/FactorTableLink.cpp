@@ -19,8 +19,21 @@ FactorTableLink::FactorTableLink(QLineEdit* resultField, WorkingRecord* record)
     // Every press and every reset is recorded: what the press under way aimed at, or nothing.
     connect(record, &WorkingRecord::changed, this, [this] {
         shown_ = std::exchange(aimed_, std::nullopt);
+        forgotten_.reset();
         action_->setEnabled(shown_.has_value());
     });
+}
+
+void FactorTableLink::forget() {
+    if (shown_)
+        forgotten_ = std::exchange(shown_, std::nullopt);
+    action_->setEnabled(false);
+}
+
+void FactorTableLink::followRecord() {
+    if (forgotten_)
+        shown_ = std::exchange(forgotten_, std::nullopt);
+    action_->setEnabled(shown_.has_value());
 }
 
 void FactorTableLink::aimAt(calc::FactorKind kind, double ratePercent, double periods) {
@@ -35,6 +48,7 @@ void FactorTableLink::open() const {
     if (!shown_)
         return;
     FactorTableWindow* table = FactorTableWindow::Of(field_);
+    table->keepInView(field_->parentWidget());
     if (shown_->cell) {
         table->showCell(shown_->kind, shown_->cell->first, shown_->cell->second);
         return;

@@ -32,6 +32,12 @@ class FactorTableLink : public QObject {
 
     QAction* action() const { return action_; }
 
+    // The result field no longer shows the record's press (its kind was switched under it):
+    // the action is disabled until the next press, or until followRecord.
+    void forget();
+    // The result field shows the record's press again.
+    void followRecord();
+
   private:
     struct Aim {
         calc::FactorKind kind;
@@ -41,6 +47,7 @@ class FactorTableLink : public QObject {
 
     QLineEdit* field_;
     QAction* action_;
-    std::optional<Aim> aimed_; // by the press under way
-    std::optional<Aim> shown_; // by the press the record holds
+    std::optional<Aim> aimed_;     // by the press under way
+    std::optional<Aim> shown_;     // by the press the record holds
+    std::optional<Aim> forgotten_; // shown_, while the field shows another kind's result
 };

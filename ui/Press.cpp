@@ -20,11 +20,13 @@ Press::Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
 
 namespace {
 
-// The name a screen reader gives the field: its label's text, or its own name.
+// The field's name as its label reads, without the blanks that space a caption out
+// ("现 值" is 现值), or its own name.
 QString FieldName(const QLineEdit* field) {
     QAccessibleInterface* face =
         QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(field));
-    const QString name = face ? face->text(QAccessible::Name) : QString();
+    QString name = face ? face->text(QAccessible::Name) : QString();
+    name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
     return name.isEmpty() ? field->objectName() : name;
 }
 
@@ -89,6 +91,10 @@ calc::Typed<double> Press::typedValue(QLineEdit* field) {
     return {finite ? reading.value : 0.0, reading.typed};
 }
 
+void Press::promptCancelled(const QString& name) {
+    cancelled_ << name;
+}
+
 bool Press::goesOn(double signProduct) {
     return goesOnIf(static_cast<float>(signProduct) > 0.0f);
 }
@@ -129,7 +135,10 @@ void Press::show(calc::Computed computed, const QString& prefix) {
     WriteResult(resultField_, text);
     // Recorded before a message opens, so that an open working window already says why.
     // Recording takes off the marks of the group's previous press.
-    record_->record(std::move(computed.working), text, resultField_, promptDoubts());
+    QStringList notes;
+    for (const QString& name : cancelled_)
+        notes << CancelledPromptNote(name);
+    record_->record(std::move(computed.working), text, resultField_, promptDoubts(), notes);
     markDoubts();
     if (!shown.ok())
         ShowMessage(resultField_->window(), ReasonText(shown.reason()));
@@ -137,6 +146,8 @@ void Press::show(calc::Computed computed, const QString& prefix) {
 
 QStringList Press::promptDoubts() const {
     QStringList doubts;
+    for (const QString& name : cancelled_)
+        doubts << CancelledPromptClause(name);
     for (const Read& read : read_)
         if (!read.field)
             if (const QString doubt = ReadingDoubt(read.reading, false); !doubt.isEmpty())

@@ -37,6 +37,8 @@ class Press {
     calc::Typed<float> typedHeld(QLineEdit* field);
     calc::Typed<float> typedHeld(const QString& text, const QString& name);
     calc::Typed<double> typedValue(QLineEdit* field);
+    // A prompt of that name was cancelled: its amount reads as 0, and the press says so.
+    void promptCancelled(const QString& name);
 
     // Whether the press goes on to compute. It ends, with a message, when a value read so
     // far is out of range (the result field is cleared), or when the sign check fails: the
@@ -81,6 +83,7 @@ class Press {
     WorkingRecord* record_;
     std::vector<Read> read_;
     NothingComputed unread_; // each value that could not be read, with its limit
+    QStringList cancelled_;  // the names of the prompts cancelled
 };
 
 // Clears the fields in the order given, as every reset does.

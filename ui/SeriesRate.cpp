@@ -4,6 +4,7 @@
 #include "names/RatePageNames.h"
 #include "ui/EqualSeriesRate.h"
 #include "ui/UnequalSeriesRate.h"
+#include "working/ShowWorking.h"
 
 #include <QRadioButton>
 
@@ -48,9 +49,11 @@ void SeriesRate::selectStartupDefaults() {
 void SeriesRate::showEqualAmounts() {
     equalAmounts_->show();
     unequalAmounts_->hide();
+    TurnWorkingWindow(this, unequalAmounts_->record(), equalAmounts_->record());
 }
 
 void SeriesRate::showUnequalAmounts() {
     equalAmounts_->hide();
     unequalAmounts_->show();
+    TurnWorkingWindow(this, equalAmounts_->record(), unequalAmounts_->record());
 }

@@ -77,8 +77,10 @@ std::vector<calc::Typed<float>> UnequalSeriesRate::askAmounts(std::int16_t perio
         // A cancelled prompt reads as an empty answer, that is as the amount 0.
         const QString prompt = QStringLiteral("请输入第%1期的金额").arg(i);
         const std::optional<QString> answer = AskText(window(), prompt, QStringLiteral("0"));
-        amounts.push_back(
-            press.typedHeld(answer.value_or(QString()), QStringLiteral("第%1期的金额").arg(i)));
+        const QString name = QStringLiteral("第%1期的金额").arg(i);
+        if (!answer)
+            press.promptCancelled(name);
+        amounts.push_back(press.typedHeld(answer.value_or(QString()), name));
     }
     return amounts;
 }

@@ -26,6 +26,8 @@ class UnequalSeriesRate : public QWidget {
     // Clears both targets, puts the focus into the future value and shows "1" in the list;
     // the last result stays.
     void reset();
+    // Where the panel's presses record their working.
+    WorkingRecord* record() const { return record_; }
 
   private:
     using RateSearch = calc::Computed (*)(const std::vector<calc::Typed<float>>& amounts,

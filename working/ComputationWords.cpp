@@ -2,6 +2,8 @@
 
 #include "common/NumberText.h"
 
+#include <optional>
+
 namespace {
 
 using calc::Computation;
@@ -41,7 +43,7 @@ Words WordsOf(const calc::Working& w) {
         return {"预付年金现值系数", "预付年金现值系数 = [1 − (1 + i)^−(n − 1)] / i + 1",
                 "预付年金现值系数"};
     case Computation::PerpetuityPresentFactor:
-        return {"永续年金现值系数", "永续年金现值系数 = 1 / i = 100 / r", "永续年金现值系数"};
+        return {"永续年金现值系数", "永续年金现值系数 = 1 / i", "永续年金现值系数"};
     case Computation::DeferredAnnuityPresentFactor:
         return {"递延年金现值系数", "(P/A, i, n) × (P/F, i, m) = [1 − (1 + i)^−n] / i × (1 + i)^−m",
                 "递延年金现值系数"};
@@ -77,6 +79,21 @@ Words WordsOf(const calc::Working& w) {
                            "FV / A = Σ (1 + i)^j (j = 0 … n − 1) = [(1 + i)^n − 1] / i", "期数 n"};
     }
     return {"", "", ""};
+}
+
+// The input of that role as the working writes it: as typed where known.
+std::optional<calc::Quantity> Input(const calc::Working& w, Role role) {
+    for (const calc::Quantity& q : w.inputs)
+        if (q.role == role)
+            return q;
+    return std::nullopt;
+}
+
+QString InputText(const calc::Working& w, Role role) {
+    const std::optional<calc::Quantity> q = Input(w, role);
+    if (!q)
+        return QStringLiteral("?");
+    return q->typed ? WrittenDecimal(*q->typed) : WrittenHeld(q->value);
 }
 
 QString PowerName(double exponent) {
@@ -135,7 +152,7 @@ QString AnswerSymbol(const calc::Working& working) {
 QString NameOf(const calc::Quantity& q, const calc::Working& w) {
     switch (q.role) {
     case Role::Rate:
-        return QStringLiteral("利率 r");
+        return QStringLiteral("利率 i");
     case Role::ContinuousRate:
         return QStringLiteral("利率 r（按输入值使用）");
     case Role::Periods:
@@ -157,7 +174,8 @@ QString NameOf(const calc::Quantity& q, const calc::Working& w) {
     case Role::AmountAt:
         return QStringLiteral("第%1期的金额 a").arg(q.index) + Subscript(q.index);
     case Role::RateFraction:
-        return QStringLiteral("i = r / 100");
+    case Role::SingleRateFraction:
+        return QStringLiteral("i = ") + InputText(w, Role::Rate) + QStringLiteral(" %");
     case Role::OnePlusRate:
         return QStringLiteral("1 + i");
     case Role::PowerOfOnePlusRate:
@@ -180,7 +198,7 @@ QString NameOf(const calc::Quantity& q, const calc::Working& w) {
     case Role::QuotientRoot:
         return QStringLiteral("(FV / PV)^(1/n)");
     case Role::GrowthOfRate:
-        return QStringLiteral("1 + i = 1 + r / 100");
+        return QStringLiteral("1 + i");
     case Role::LnPresentValue:
         return QStringLiteral("ln PV");
     case Role::LnGrowth:
@@ -188,9 +206,7 @@ QString NameOf(const calc::Quantity& q, const calc::Working& w) {
     case Role::LnFutureValue:
         return QStringLiteral("ln FV");
     case Role::TargetQuotient:
-        return QStringLiteral("T = 目标 / A");
-    case Role::SingleRateFraction:
-        return QStringLiteral("a = r / 100");
+        return Present(w) ? QStringLiteral("PV / A") : QStringLiteral("FV / A");
     case Role::SearchedAmount:
         return QStringLiteral("按正值搜索：A");
     case Role::SearchedValue:
@@ -235,4 +251,122 @@ QString AxisTitle(Role role, const calc::Working& working) {
     // A factor's curve is titled by the factor alone, as its formula writes it.
     const QString unit = role == Role::Answer ? QString() : UnitOf(role, working);
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
+QString ChartDescription(const calc::Working& working) {
+    const calc::ChartData& chart = working.chart;
+    QString text = QStringLiteral("曲线：%1 随 %2 变化")
+                       .arg(AxisTitle(chart.yAxis, working), AxisTitle(chart.xAxis, working));
+    if (chart.target)
+        text += QStringLiteral("；水平线：目标 %1").arg(WrittenHeld(*chart.target));
+    if (chart.reading)
+        text += QStringLiteral("；点：结果在 %1 处").arg(WrittenComputed(chart.reading->x, 7));
+    if (!chart.exact.empty())
+        text += QStringLiteral("；星号：%1 个精确解").arg(chart.exact.size());
+    return text + QStringLiteral("。");
+}
+
+namespace {
+
+// A rate in percent in a formula: "8%", and "(−10%)" where a bare minus would read as one.
+QString RateInFormula(const calc::Working& w, Role role = Role::Rate) {
+    const QString rate = InputText(w, role) + QLatin1Char('%');
+    return rate.startsWith(QStringLiteral("−")) ? QLatin1Char('(') + rate + QLatin1Char(')') : rate;
+}
+
+QString Bracketed(const QString& number) {
+    return number.startsWith(QStringLiteral("−")) ? QLatin1Char('(') + number + QLatin1Char(')')
+                                                  : number;
+}
+
+} // namespace
+
+QString ResultName(const calc::Working& w) {
+    const QString i = InputText(w, Role::Rate) + QLatin1Char('%');
+    const QString n = InputText(w, Role::Periods);
+    const auto symbol = [&](const char* letters) {
+        return QStringLiteral("(%1, %2, %3)").arg(QLatin1String(letters), i, n);
+    };
+    const auto named = [&](bool withPeriods) {
+        return AnswerName(w) + (withPeriods ? QStringLiteral("（i = %1，n = %2）").arg(i, n)
+                                            : QStringLiteral("（i = %1）").arg(i));
+    };
+    switch (w.computation) {
+    case Computation::CompoundFutureFactor:
+        return symbol("F/P");
+    case Computation::CompoundPresentFactor:
+        return symbol("P/F");
+    case Computation::OrdinaryAnnuityFutureFactor:
+        return symbol("F/A");
+    case Computation::OrdinaryAnnuityPresentFactor:
+        return symbol("P/A");
+    case Computation::DeferredAnnuityPresentFactor:
+        return symbol("P/A") +
+               QStringLiteral(" × (P/F, %1, %2)").arg(i, InputText(w, Role::DeferredPeriods));
+    case Computation::SimpleFutureFactor:
+    case Computation::SimplePresentFactor:
+        return TitleOf(w) + QStringLiteral("（i = %1，n = %2）").arg(i, n);
+    case Computation::AnnuityDueFutureFactor:
+    case Computation::AnnuityDuePresentFactor:
+        return named(true);
+    case Computation::PerpetuityPresentFactor:
+        return named(false);
+    case Computation::ContinuousFutureFactor:
+        return QStringLiteral("e^(%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
+    case Computation::ContinuousPresentFactor:
+        return QStringLiteral("e^(−%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
+    default:
+        return AnswerName(w);
+    }
+}
+
+QString SubstitutedFormula(const calc::Working& w) {
+    const QString i = RateInFormula(w);
+    const QString n = Bracketed(InputText(w, Role::Periods));
+    const QString base = OnePlus(InputText(w, Role::Rate) + QLatin1Char('%'));
+    switch (w.computation) {
+    case Computation::SimpleFutureFactor:
+        return QStringLiteral("1 + %1 × %2").arg(i, n);
+    case Computation::SimplePresentFactor:
+        return QStringLiteral("1 / (1 + %1 × %2)").arg(i, n);
+    case Computation::CompoundFutureFactor:
+        return QStringLiteral("%1^%2").arg(base, n);
+    case Computation::CompoundPresentFactor:
+        return QStringLiteral("%1^−%2").arg(base, n);
+    case Computation::OrdinaryAnnuityFutureFactor:
+        return QStringLiteral("[%1^%2 − 1] / %3").arg(base, n, i);
+    case Computation::AnnuityDueFutureFactor:
+        return QStringLiteral("[%1^(%2 + 1) − 1] / %3 − 1").arg(base, n, i);
+    case Computation::OrdinaryAnnuityPresentFactor:
+        return QStringLiteral("[1 − %1^−%2] / %3").arg(base, n, i);
+    case Computation::AnnuityDuePresentFactor:
+        return QStringLiteral("[1 − %1^−(%2 − 1)] / %3 + 1").arg(base, n, i);
+    case Computation::PerpetuityPresentFactor:
+        return QStringLiteral("1 / %1").arg(i);
+    case Computation::DeferredAnnuityPresentFactor:
+        return QStringLiteral("[1 − %1^−%2] / %3 × %1^−%4")
+            .arg(base, n, i, Bracketed(InputText(w, Role::DeferredPeriods)));
+    case Computation::ContinuousFutureFactor:
+        return QStringLiteral("e^(%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
+    case Computation::ContinuousPresentFactor:
+        return QStringLiteral("e^(−%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
+    case Computation::EffectiveAnnualRate:
+        return QStringLiteral("(1 + %1 / %2)^%2 − 1")
+            .arg(RateInFormula(w, Role::NominalRate),
+                 Bracketed(InputText(w, Role::PeriodsPerYear)));
+    case Computation::NominalRate:
+        return QStringLiteral("%2 × [%1^(1/%2) − 1]")
+            .arg(OnePlus(InputText(w, Role::EffectiveRate) + QLatin1Char('%')),
+                 Bracketed(InputText(w, Role::PeriodsPerYear)));
+    case Computation::SingleSumRate:
+        return QStringLiteral("(%1 / %2)^(1/%3) − 1")
+            .arg(Bracketed(InputText(w, Role::FutureValue)),
+                 Bracketed(InputText(w, Role::PresentValue)), n);
+    case Computation::SingleSumPeriods:
+        return QStringLiteral("ln(%1 / %2) / ln%3")
+            .arg(Bracketed(InputText(w, Role::FutureValue)),
+                 Bracketed(InputText(w, Role::PresentValue)), base);
+    default:
+        return {};
+    }
 }

@@ -61,3 +61,31 @@ QString DoubtNote(const QStringList& clauses) {
         return {};
     return QStringLiteral("存疑：") + clauses.join(QStringLiteral("；")) + QStringLiteral("。");
 }
+
+QString CancelledPromptClause(const QString& name) {
+    return QStringLiteral("「%1」的输入框被取消，按 0 计算").arg(name);
+}
+
+QString CancelledPromptNote(const QString& name) {
+    return QStringLiteral("「%1」的输入框被取消：这一期的金额按 0 计算。").arg(name);
+}
+
+QString HandEditedClause() {
+    return QStringLiteral("结果框中的文字已被手动改动，不是计算所得");
+}
+
+QString HandEditedNote(const QString& text) {
+    return QStringLiteral("结果框中的文字已被手动改为“%1”，不是计算所得；这里是改动前那次计算的"
+                          "过程。")
+        .arg(text);
+}
+
+QString OtherKindClause(const QString& computed, const QString& chosen) {
+    return QStringLiteral("结果框中是「%1」的结果，现在选的是「%2」").arg(computed, chosen);
+}
+
+QString OtherKindNote(const QString& computed, const QString& chosen) {
+    return QStringLiteral(
+               "选项已从「%1」改为「%2」：结果框中仍是「%1」的结果，这里是它的计算过程。")
+        .arg(computed, chosen);
+}

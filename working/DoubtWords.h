@@ -19,3 +19,14 @@ QString ReadingDoubt(const FieldReading& reading, bool percentField);
 
 // The note a doubtful field carries: "存疑：" and the clauses; empty without clauses.
 QString DoubtNote(const QStringList& clauses);
+
+// What the window did beside computing, as a mark's clause and as a line of the working.
+// An amount prompt cancelled: its amount read as 0.
+QString CancelledPromptClause(const QString& name);
+QString CancelledPromptNote(const QString& name);
+// The result field edited by hand after the press.
+QString HandEditedClause();
+QString HandEditedNote(const QString& text);
+// The kind switched under the result of another kind ("普通年金" computed, "预付年金" chosen).
+QString OtherKindClause(const QString& computed, const QString& chosen);
+QString OtherKindNote(const QString& computed, const QString& chosen);

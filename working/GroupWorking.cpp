@@ -25,6 +25,15 @@ WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdi
         };
         showWhole(field->text());
         QObject::connect(field, &QLineEdit::textChanged, field, showWhole);
+        // Edited by hand, the text is no longer what the press computed: marked, and said.
+        QObject::connect(field, &QLineEdit::textEdited, field,
+                         [field, record](const QString& text) {
+                             if (!record->working() && !record->nothing())
+                                 return;
+                             record->setNote(QStringLiteral("edited"), HandEditedNote(text));
+                             MarkDoubtful(field, DoubtNote({HandEditedClause()}) +
+                                                     ShowWorkingKeyHint() + QStringLiteral("。"));
+                         });
     }
     return record;
 }

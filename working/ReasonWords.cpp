@@ -59,13 +59,13 @@ QString WhyText(const calc::Working& w) {
                          : QStringLiteral("结果 %1 ").arg(WrittenComputed(number(0))) +
                                ReasonWhy(w.reason);
     case WhyNoResult::ZeroRateDivides:
-        return QStringLiteral("利率 r = 0，i = 0 作除数：公式成为 0 / 0，没有值。");
+        return QStringLiteral("利率 i = 0 作除数：公式成为 0 / 0，没有值。");
     case WhyNoResult::PowerHasNoValue:
         return QStringLiteral("底数 1 + i = %1 的 %2 次幂没有实数值（负底数只能取整数次幂，0 "
                               "不能取负数次幂）。")
             .arg(WrittenComputed(number(0)), WrittenComputed(number(1)));
     case WhyNoResult::PerpetuityAtZero:
-        return QStringLiteral("利率 r = 0 作除数，没有值。");
+        return QStringLiteral("利率 i = 0 作除数，没有值。");
     case WhyNoResult::DeferredParts:
         return QStringLiteral("年金部分 [1 − (1 + i)^−n] / i 或折现部分 (1 + i)^−m "
                               "超出双精度范围或小到为 0，乘积无法用单精度表示。");
@@ -105,12 +105,13 @@ QString WhyText(const calc::Working& w) {
     case WhyNoResult::AmountZero:
         return QStringLiteral("每期的金额 A = 0，不能作除数。");
     case WhyNoResult::TargetOrRateBeyondSingle:
-        return QStringLiteral("目标 T 或利率 r 超出单精度能表示的范围（约 3.4E+38）。");
+        return QStringLiteral("%1 或利率 i 超出单精度能表示的范围（约 3.4E+38）。")
+            .arg(NameOf({calc::Role::TargetQuotient}, w));
     case WhyNoResult::DiscountAtMinus100:
-        return QStringLiteral("利率 r = −100 %：1 + a = 0，0 的负数次幂没有值。");
+        return QStringLiteral("利率 i = −100 %：1 + i = 0，0 的负数次幂没有值。");
     case WhyNoResult::NegativeTarget:
-        return QStringLiteral("目标 T = %1 是负数：各期之和从 0 开始，搜索找不到达到它的期数。")
-            .arg(WrittenComputed(number(0)));
+        return QStringLiteral("%1 = %2 是负数：各期之和从 0 开始，搜索找不到达到它的期数。")
+            .arg(NameOf({calc::Role::TargetQuotient}, w), WrittenComputed(number(0)));
     case WhyNoResult::BeyondTheCounter:
         return QStringLiteral("期数 n = 32767 超出 16 位计数器能逐期累加的范围。");
     case WhyNoResult::NoPositiveAmount:

@@ -61,3 +61,9 @@ QString ShowWorkingHint() {
 QString ShowWorkingKeyHint() {
     return QStringLiteral("按 %1 查看计算过程").arg(ShortcutText());
 }
+
+void TurnWorkingWindow(QWidget* group, WorkingRecord* hidden, WorkingRecord* shown) {
+    WorkingWindow* window = WorkingWindow::Existing(group);
+    if (window && window->isVisible() && window->record() == hidden)
+        window->follow(shown);
+}

@@ -24,3 +24,7 @@ void AddShowWorkingAction(QWidget* group, WorkingRecord* record, QList<QLineEdit
 QString ShowWorkingHint();
 // The same for any field of the group, where only the key opens it: "按 F2 查看计算过程".
 QString ShowWorkingKeyHint();
+
+// A panel that was hidden for another: an open working window that shows the hidden panel's
+// press turns to the panel now in view, so that nothing of a panel out of sight stays.
+void TurnWorkingWindow(QWidget* group, WorkingRecord* hidden, WorkingRecord* shown);

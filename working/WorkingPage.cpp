@@ -56,7 +56,7 @@ void AddResult(WorkingPage& page, const calc::Working& working, const QString& d
     QString text = WithUnit(written, AnswerUnit(working));
     if (QString(written).replace(QStringLiteral("−"), QStringLiteral("-")) != displayed.trimmed())
         text += QStringLiteral("（窗口显示为“%1”）").arg(displayed.trimmed());
-    const QString name = AnswerName(working);
+    const QString name = ResultName(working);
     AddSummaryLine(page, QStringLiteral("结果"),
                    name.isEmpty() ? text : name + QStringLiteral(" = ") + text);
     // Where rounding to single precision moved a digit the window shows, say so here.
@@ -83,8 +83,20 @@ void AddExact(WorkingPage& page, const ExactLines& exact) {
         AddSummaryLine(page, QStringLiteral("精确解"), line, Kind::Formula);
 }
 
+// Where a formula sums, what its Σ runs over.
+QString SumMeaning(const QString& formula) {
+    static const QRegularExpression range(QStringLiteral("\\(j = ([^)]*)\\)"));
+    const QRegularExpressionMatch m = range.match(formula);
+    if (!formula.contains(QStringLiteral("Σ")) || !m.hasMatch())
+        return {};
+    return QStringLiteral("Σ 表示把 j = %1 的各项加起来。").arg(m.captured(1));
+}
+
 void AddKnown(WorkingPage& page, const calc::Working& working) {
-    AddLine(page, QStringLiteral("公式"), FormulaOf(working), Kind::Formula);
+    const QString formula = FormulaOf(working);
+    AddLine(page, QStringLiteral("公式"), formula, Kind::Formula);
+    if (const QString sum = SumMeaning(formula); !sum.isEmpty())
+        AddLine(page, QString(), sum);
     for (const calc::Quantity& q : working.inputs)
         AddLine(page, QStringLiteral("已知"),
                 NameOf(q, working) + QStringLiteral(" = ") +
@@ -95,6 +107,13 @@ void AddKnown(WorkingPage& page, const calc::Working& working) {
         AddLine(page, QStringLiteral("计算"),
                 NameOf(q, working) + QStringLiteral(" = ") +
                     WithUnit(Computed(q.value), UnitOf(q.role, working)),
+                Kind::Formula);
+    // The formula once more with the numbers put in, to the answer.
+    const QString substituted = SubstitutedFormula(working);
+    if (!substituted.isEmpty() && working.result)
+        AddLine(page, QStringLiteral("代入"),
+                ResultName(working) + QStringLiteral(" = ") + substituted + QStringLiteral(" = ") +
+                    WithUnit(Computed(*working.result), AnswerUnit(working)),
                 Kind::Formula);
 }
 
@@ -147,6 +166,9 @@ void AddInterpolation(WorkingPage& page, const calc::Working& working) {
             QStringLiteral("%1 = %2 + (%3 − %4) / (%3 − %5) × (%6 − %7) = %8")
                 .arg(x, x1, s1, minusT, minusS2, x2, minusX1, Computed(in.result, 10)),
             Kind::Formula);
+    AddLine(
+        page, QString(),
+        QStringLiteral("其中 %1₁、%1₂ 是相邻两步，S₁、S₂ 是这两步的值，T = %2 是目标。").arg(x, t));
     if (in.extrapolated)
         AddLine(page, QString(),
                 QStringLiteral(
@@ -172,10 +194,16 @@ void AddTableLink(WorkingPage& page, const calc::Working& working) {
     Block link;
     link.kind = Kind::Link;
     link.label = QStringLiteral("查表");
-    link.text = ratesVary ? QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
-                                .arg(notation, Held(t.fixed), Held(t.first), Held(t.second))
-                          : QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
-                                .arg(notation, Held(t.fixed), Held(t.first), Held(t.second));
+    // From the future value the sums are A × (F/A, i, n) × (1 + i), the table's entries at
+    // n + 1 less one: the identity is written where the table is read.
+    const bool plusOne = working.computation == calc::Computation::EqualSeriesRate &&
+                         working.target == calc::SeriesTarget::FutureValue;
+    link.text =
+        (plusOne ? QStringLiteral("(F/A, i, n) × (1 + i) = (F/A, i, n + 1) − 1，") : QString()) +
+        (ratesVary ? QStringLiteral("%1 表中 n = %2 时 i = %3% 与 %4% 两格")
+                         .arg(notation, Held(t.fixed), Held(t.first), Held(t.second))
+                   : QStringLiteral("%1 表中 i = %2% 时 n = %3 与 %4 两格")
+                         .arg(notation, Held(t.fixed), Held(t.first), Held(t.second)));
     link.href = TableLinkHref(t);
     page.blocks << link;
 }
@@ -200,6 +228,11 @@ WorkingPage PageOf(const calc::Working& working, const QString& displayed) {
     for (const QString& note : exact.notes)
         AddLine(page, QStringLiteral("说明"), note);
     return page;
+}
+
+void AddNotes(WorkingPage& page, const QStringList& notes) {
+    for (const QString& note : notes)
+        AddLine(page, QStringLiteral("说明"), note);
 }
 
 WorkingPage PageOf(const NothingComputed& nothing, const QString& caption) {
@@ -254,6 +287,17 @@ QList<Exponent> ExponentsOf(const QString& text) {
             }
             e.text = text.mid(i + 2, j - i - 2);
             e.end = std::min(j + 1, text.size());
+        } else if (j + 1 < text.size() && QStringLiteral("−-").contains(text[j]) &&
+                   text[j + 1] == QLatin1Char('(')) {
+            // "^−(n − 1)": a sign before a bracket belongs with it.
+            int depth = 0;
+            for (++j; j < text.size(); ++j) {
+                depth += text[j] == QLatin1Char('(') ? 1 : text[j] == QLatin1Char(')') ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            e.text = text.mid(i + 1, j - i);
+            e.end = std::min(j + 1, text.size());
         } else {
             while (j < text.size() && !text[j].isSpace() &&
                    !QStringLiteral(")]，。）,").contains(text[j]))
@@ -282,16 +326,23 @@ std::optional<QString> SuperscriptOf(const QString& exponent) {
     return written;
 }
 
-QString PlainFormula(const QString& text) {
+// Powers written one way throughout: in superscript where every character of the exponent
+// has one ("(1 + i)⁻ⁿ"), otherwise "^(…)" ("(1 + 0.1)^(7.27254089734)"); spoken, always
+// "^(…)", which a screen reader reads as written.
+QString WithPowers(const QString& text, bool spoken) {
     QString written;
     qsizetype from = 0;
     for (const Exponent& e : ExponentsOf(text)) {
         written += text.mid(from, e.caret - from);
-        const std::optional<QString> superscript = SuperscriptOf(e.text);
-        written += superscript ? *superscript : text.mid(e.caret, e.end - e.caret);
+        const std::optional<QString> superscript = spoken ? std::nullopt : SuperscriptOf(e.text);
+        written += superscript ? *superscript : QStringLiteral("^(") + e.text + QLatin1Char(')');
         from = e.end;
     }
     return written + text.mid(from);
+}
+
+QString PlainFormula(const QString& text) {
+    return WithPowers(text, false);
 }
 
 // The width a terminal gives a text: a CJK or full-width character takes two columns.
@@ -315,6 +366,27 @@ QString Padded(const QString& text, int columns, bool right) {
 QString PlainLine(const Block& block) {
     const QString text = block.kind == Kind::Formula ? PlainFormula(block.text) : block.text;
     return block.label.isEmpty() ? text : block.label + QStringLiteral("：") + text;
+}
+
+QString SpokenLine(const Block& block) {
+    const QString text = block.kind == Kind::Formula ? WithPowers(block.text, true) : block.text;
+    return block.label.isEmpty() ? text : block.label + QStringLiteral("：") + text;
+}
+
+QString SpokenText(const WorkingPage& page) {
+    QStringList lines{page.title};
+    for (const Block& block : page.blocks) {
+        if (block.kind == Kind::Table) {
+            lines << block.header.join(QStringLiteral("，"));
+            for (const QStringList& row : block.rows)
+                lines << QStringList(row)
+                             .filter(QRegularExpression(QStringLiteral("\\S")))
+                             .join(QStringLiteral("，"));
+            continue;
+        }
+        lines << SpokenLine(block);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString PlainText(const WorkingPage& page) {
@@ -369,28 +441,78 @@ QString PlainText(const WorkingPage& page) {
 
 namespace {
 
-QString HtmlFormulaPiece(const QString& text) {
+// Text that must not break across lines: a number (with its power of ten and percent sign), a
+// quoted number, a factor symbol.
+const QRegularExpression& Unbreakable() {
+    static const QRegularExpression unbreakable(
+        QStringLiteral("“[^”]*”|\\((?:[PF]/[APF])[^()]*\\)|[−-]?[0-9][0-9.]*(?:E[+-]?[0-9]+)?"
+                       "(?: × 10[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+)?(?: ?%)?"));
+    return unbreakable;
+}
+
+QString NoWrap(const QString& html) {
+    return QStringLiteral("<span style=\"white-space: nowrap\">") + html +
+           QStringLiteral("</span>");
+}
+
+// Escaped for HTML, its numbers, quoted numbers and factor symbols kept whole.
+QString HtmlProtected(const QString& text) {
     QString written;
     qsizetype from = 0;
-    for (const Exponent& e : ExponentsOf(text)) {
-        written += text.mid(from, e.caret - from).toHtmlEscaped();
-        written += QStringLiteral("<sup>") + e.text.toHtmlEscaped() + QStringLiteral("</sup>");
-        from = e.end;
+    for (auto m = Unbreakable().globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        written += text.mid(from, match.capturedStart() - from).toHtmlEscaped();
+        written += NoWrap(match.captured().toHtmlEscaped());
+        from = match.capturedEnd();
     }
     return written + text.mid(from).toHtmlEscaped();
 }
 
+// Where the base of the power whose caret stands at `caret` begins: at its opening bracket,
+// or at the start of the word before it.
+qsizetype BaseStart(const QString& text, qsizetype caret, qsizetype from) {
+    qsizetype k = caret - 1;
+    if (k >= from && (text[k] == QLatin1Char(')') || text[k] == QLatin1Char(']'))) {
+        int depth = 0;
+        for (; k >= from; --k) {
+            depth += QStringLiteral(")]").contains(text[k])   ? 1
+                     : QStringLiteral("([").contains(text[k]) ? -1
+                                                              : 0;
+            if (depth == 0)
+                return k;
+        }
+        return from;
+    }
+    while (k >= from && !text[k].isSpace() && !QStringLiteral("([（").contains(text[k]))
+        --k;
+    return k + 1;
+}
+
+// A formula piece with its powers raised, each base and its exponent kept on one line.
+QString HtmlFormulaPiece(const QString& text) {
+    QString written;
+    qsizetype from = 0;
+    for (const Exponent& e : ExponentsOf(text)) {
+        const qsizetype base = BaseStart(text, e.caret, from);
+        written += HtmlProtected(text.mid(from, base - from));
+        written += NoWrap(text.mid(base, e.caret - base).toHtmlEscaped() + QStringLiteral("<sup>") +
+                          e.text.toHtmlEscaped() + QStringLiteral("</sup>"));
+        from = e.end;
+    }
+    return written + HtmlProtected(text.mid(from));
+}
+
 // A formula that breaks between its terms only: split at " + ", " − " and " = " outside
-// brackets, each term kept whole.
+// brackets, each term kept whole where it is short, and never inside a number or a power.
 QString HtmlFormula(const QString& text) {
     QStringList pieces;
     QString piece;
     int depth = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (QStringLiteral("([（").contains(c))
+        if (QStringLiteral("([").contains(c))
             ++depth;
-        else if (QStringLiteral(")]）").contains(c))
+        else if (QStringLiteral(")]").contains(c))
             --depth;
         const bool breaks = depth == 0 && c == QLatin1Char(' ') && i + 2 < text.size() &&
                             QStringLiteral("+−=").contains(text[i + 1]) &&
@@ -406,8 +528,7 @@ QString HtmlFormula(const QString& text) {
     pieces << piece;
     QStringList written;
     for (const QString& p : pieces)
-        written << QStringLiteral("<span style=\"white-space: nowrap\">") + HtmlFormulaPiece(p) +
-                       QStringLiteral("</span>");
+        written << (p.size() <= 40 ? NoWrap(HtmlFormulaPiece(p)) : HtmlFormulaPiece(p));
     return written.join(QLatin1Char(' '));
 }
 
@@ -418,7 +539,7 @@ bool LooksNumeric(const QString& cell) {
 
 } // namespace
 
-QString HtmlText(const WorkingPage& page) {
+QString HtmlText(const WorkingPage& page, bool links) {
     QString html =
         QStringLiteral("<html><body><h3>") + page.title.toHtmlEscaped() + QStringLiteral("</h3>");
     bool inParagraph = false;
@@ -432,7 +553,7 @@ QString HtmlText(const WorkingPage& page) {
         case Kind::Line:
         case Kind::Formula: {
             const QString text =
-                block.kind == Kind::Formula ? HtmlFormula(block.text) : block.text.toHtmlEscaped();
+                block.kind == Kind::Formula ? HtmlFormula(block.text) : HtmlProtected(block.text);
             if (!block.label.isEmpty()) {
                 close();
                 html += QStringLiteral("<p><b>") + block.label.toHtmlEscaped() +
@@ -467,8 +588,12 @@ QString HtmlText(const WorkingPage& page) {
         case Kind::Link:
             close();
             html += QStringLiteral("<p><b>") + block.label.toHtmlEscaped() +
-                    QStringLiteral("：</b><a href=\"") + block.href.toHtmlEscaped() +
-                    QStringLiteral("\">") + block.text.toHtmlEscaped() + QStringLiteral("</a></p>");
+                    QStringLiteral("：</b>") +
+                    (links ? QStringLiteral("<a href=\"") + block.href.toHtmlEscaped() +
+                                 QStringLiteral("\">") + HtmlProtected(block.text) +
+                                 QStringLiteral("</a>")
+                           : HtmlProtected(block.text)) +
+                    QStringLiteral("</p>");
             break;
         }
     }

@@ -37,13 +37,25 @@ WorkingPage PageOf(const calc::Working& working, const QString& displayed);
 // The page of a press that computed nothing, in the group of that caption.
 WorkingPage PageOf(const NothingComputed& nothing, const QString& caption);
 
+// Adds what happened after the press to its page, each on a line "说明".
+void AddNotes(WorkingPage& page, const QStringList& notes);
+
 // A line of the page as plain text: "label：text", powers in superscript where they can be.
 QString PlainLine(const WorkingPage::Block& block);
+// The same as a screen reader says it: powers "(1 + i)^(−n)".
+QString SpokenLine(const WorkingPage::Block& block);
 
 // Plain text, one item a line, the table's columns aligned (a CJK character counts as two
-// columns), exponents in superscript digits where every character has one.
+// columns), powers in superscript where every character of the exponent has one and
+// "^(…)" otherwise.
 QString PlainText(const WorkingPage& page);
 
 // Rich text for Qt's text document: the table as a table with its numbers right-aligned,
-// exponents as superscripts, long equations breaking between terms only.
-QString HtmlText(const WorkingPage& page);
+// exponents as superscripts, long equations breaking between terms only and never inside a
+// number, a quoted number, a factor symbol or a power. With links, "查表" opens the factor
+// table; a copy or a file has none, since only this program could follow them.
+QString HtmlText(const WorkingPage& page, bool links = true);
+
+// The page as a screen reader says it, one item a line: powers written "(1 + i)^(−n)", a
+// table row by row, its cells separated by commas.
+QString SpokenText(const WorkingPage& page);

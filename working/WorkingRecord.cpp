@@ -38,9 +38,12 @@ bool WorkingRecord::exactPending() const {
 }
 
 void WorkingRecord::record(calc::Working working, QString displayed, QObject* answeredIn,
-                           QStringList readDoubts) {
+                           QStringList readDoubts, QStringList notes) {
     callOff();
     ++generation_;
+    notes_.clear();
+    for (qsizetype k = 0; k < notes.size(); ++k)
+        notes_.insert(QStringLiteral("press-%1").arg(k, 3, 10, QLatin1Char('0')), notes[k]);
     working_ = std::move(working);
     nothing_.reset();
     displayed_ = std::move(displayed);
@@ -59,6 +62,7 @@ void WorkingRecord::recordNothing(NothingComputed nothing, QObject* answeredIn,
                                   QStringList readDoubts) {
     callOff();
     ++generation_;
+    notes_.clear();
     working_.reset();
     nothing_ = std::move(nothing);
     displayed_.clear();
@@ -68,9 +72,20 @@ void WorkingRecord::recordNothing(NothingComputed nothing, QObject* answeredIn,
     emit changed();
 }
 
+void WorkingRecord::setNote(const QString& key, const QString& note) {
+    notes_.insert(key, note);
+    emit noted();
+}
+
+void WorkingRecord::removeNote(const QString& key) {
+    if (notes_.remove(key) > 0)
+        emit noted();
+}
+
 void WorkingRecord::clear() {
     callOff();
     ++generation_;
+    notes_.clear();
     working_.reset();
     nothing_.reset();
     displayed_.clear();

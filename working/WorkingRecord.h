@@ -5,6 +5,7 @@
 
 #include <QFutureWatcher>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,11 +40,19 @@ class WorkingRecord : public QObject {
     QObject* answeredIn() const { return answeredIn_; }
     const QStringList& readDoubts() const { return readDoubts_; }
 
+    // What happened to the press's answer after it was shown, worded for the working: a
+    // field edited by hand, a kind switched under it. Set by key, so that a later event of
+    // the same kind replaces the earlier one.
+    QStringList notes() const { return notes_.values(); }
+    void setNote(const QString& key, const QString& note);
+    void removeNote(const QString& key);
+
     // Whether the latest press's exact solution is still being found.
     bool exactPending() const;
 
+    // notes: what the press itself did beside computing (a prompt cancelled), worded.
     void record(calc::Working working, QString displayed, QObject* answeredIn = nullptr,
-                QStringList readDoubts = {});
+                QStringList readDoubts = {}, QStringList notes = {});
     void recordNothing(NothingComputed nothing, QObject* answeredIn = nullptr,
                        QStringList readDoubts = {});
     void clear();
@@ -55,6 +64,8 @@ class WorkingRecord : public QObject {
     void recorded();
     // The latest press's exact solution has been added to its working.
     void exactArrived();
+    // A note was set or removed.
+    void noted();
 
   private:
     void solveNext();
@@ -67,6 +78,7 @@ class WorkingRecord : public QObject {
     QString displayed_;
     QPointer<QObject> answeredIn_;
     QStringList readDoubts_;
+    QMap<QString, QString> notes_;
 
     // Each press's working is numbered; a solution arrives for the number it was asked for.
     quint64 generation_ = 0;

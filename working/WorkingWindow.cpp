@@ -1,14 +1,17 @@
 #include "working/WorkingWindow.h"
 
+#include "common/WindowPlacement.h"
 #include "common/widgets/Dialogs.h"
 #include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
 #include "working/ComputationWords.h"
+#include "working/ShowWorking.h"
 #include "working/TableLink.h"
-#include "working/WindowPlacement.h"
 #include "working/WorkingPage.h"
+#include "working/WorkingPdf.h"
 #include "working/WorkingRecord.h"
 #include "working/WorkingSummary.h"
+#include "working/WorkingTextView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -41,8 +44,12 @@ namespace {
 
 // The narrowest the working's text gets beside the chart: an interpolation line still
 // reads on a few lines.
-constexpr int kTextMinimumWidth = 320;
-constexpr QSize kChartMinimumSize(420, 320);
+constexpr int kTextMinimumWidth = 280;
+constexpr QSize kChartMinimumSize(280, 200);
+// The smallest the window gets, and the width from which the chart stands beside the text
+// rather than below it.
+constexpr QSize kSmallestSize(320, 480);
+constexpr int kSideBySideWidth = 760;
 // The size a chart is laid out at before it is scaled into a saved image or a PDF: twice
 // this makes the saved image.
 constexpr QSizeF kChartLayoutSize(kSavedChartWidth / 2.0, kSavedChartHeight / 2.0);
@@ -77,28 +84,33 @@ WorkingWindow* WorkingWindow::Of(QWidget* widget) {
 WorkingWindow* WorkingWindow::Open(QWidget* group, WorkingRecord* record) {
     WorkingWindow* window = Of(group);
     window->follow(record);
+    // Esc and F2 give the keyboard back to where it was in the calculator.
+    QWidget* focus = QApplication::focusWidget();
+    window->returnFocusTo_ = focus && focus->window() == group->window() ? focus : group;
     if (!window->isVisible()) {
         if (!window->placed_)
-            window->placeBesideOwner();
-        window->returnActivationTo_ = QApplication::activeWindow();
+            window->placeAwayFrom(group);
         window->show();
     }
     if (window->isMinimized())
         window->showNormal();
     window->raise();
+    window->activateWindow();
+    window->text_->setFocus();
     return window;
 }
 
 WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
+    InstallWindowAccessibility();
     setObjectName(working_window::kWindow);
     setWindowFlag(Qt::Window);
-    // A second window beside the calculator: it neither takes the focus when shown nor
-    // keeps the application running once the calculator is closed.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // A second window beside the calculator: it does not keep the application running once
+    // the calculator is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(owner, &QObject::destroyed, this, [this] { delete this; });
 
-    // The result stays in view however far the working is scrolled.
+    // The result stays in view however far the working is scrolled. A screen reader hears
+    // its text as its description.
     summary_ = new QLabel;
     summary_->setObjectName(working_window::kSummary);
     summary_->setAccessibleName(QStringLiteral("结果摘要"));
@@ -111,7 +123,7 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     bold.setBold(true);
     summary_->setFont(bold);
 
-    text_ = new QTextBrowser;
+    text_ = new WorkingTextView;
     text_->setObjectName(working_window::kText);
     text_->setAccessibleName(QStringLiteral("计算过程"));
     text_->setOpenLinks(false); // a "查表" link opens the factor table, nothing else
@@ -122,6 +134,7 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
 
     chart_ = new QChartView;
     chart_->setObjectName(working_window::kChart);
+    chart_->setAccessibleName(QStringLiteral("图表"));
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumSize(kChartMinimumSize);
     noChart_ = new QLabel(kNoChartText);
@@ -132,19 +145,21 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     chartArea_->addWidget(noChart_);
     chartArea_->setMinimumSize(kChartMinimumSize);
 
-    // Neither side folds away: the text keeps a readable width beside the chart.
-    auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(text_);
-    splitter->addWidget(chartArea_);
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
-    splitter->setSizes({420, 540});
+    // Neither side folds away: the text keeps a readable width beside the chart, or above it
+    // where the window is narrow.
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->addWidget(text_);
+    splitter_->addWidget(chartArea_);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(0, 2);
+    splitter_->setStretchFactor(1, 3);
+    splitter_->setSizes({420, 540});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     layout->addWidget(makeButtons());
+    setMinimumSize(kSmallestSize);
     resize(1000, 600);
 }
 
@@ -178,15 +193,28 @@ QWidget* WorkingWindow::makeButtons() {
     return buttons;
 }
 
-void WorkingWindow::placeBesideOwner() {
+void WorkingWindow::placeAwayFrom(QWidget* group) {
     placed_ = true;
     // The frame is known once a window is shown: this one's is taken to be the main window's.
     const QRect ownerFrame = owner_->frameGeometry();
     const QSize frame = ownerFrame.size() - owner_->geometry().size();
-    const QRect place = PlaceBeside(ownerFrame, size() + frame, minimumSizeHint() + frame,
+    const QRect groupFrame(group->mapToGlobal(QPoint(0, 0)), group->size());
+    const QRect place = PlaceWindow(ownerFrame, groupFrame, size() + frame, minimumSize() + frame,
                                     owner_->screen()->availableGeometry());
     resize(place.size() - frame);
     move(place.topLeft());
+}
+
+void WorkingWindow::returnFocus() {
+    QWidget* target = returnFocusTo_ ? returnFocusTo_.data() : owner_;
+    target->window()->activateWindow();
+    target->setFocus();
+}
+
+void WorkingWindow::resizeEvent(QResizeEvent* event) {
+    // Narrow, the chart goes below the text rather than squeezing either.
+    splitter_->setOrientation(width() >= kSideBySideWidth ? Qt::Horizontal : Qt::Vertical);
+    QWidget::resizeEvent(event);
 }
 
 void WorkingWindow::follow(WorkingRecord* record) {
@@ -194,6 +222,7 @@ void WorkingWindow::follow(WorkingRecord* record) {
         return;
     disconnect(recordChanged_);
     disconnect(recordExact_);
+    disconnect(recordNoted_);
     disconnect(recordDestroyed_);
     record_ = record;
     if (record) {
@@ -205,8 +234,9 @@ void WorkingWindow::follow(WorkingRecord* record) {
                 stale_ = true;
         };
         recordChanged_ = connect(record, &WorkingRecord::changed, this, refreshWhenShown);
-        // The exact solution replaces "计算中…" in place.
+        // The exact solution replaces "计算中…" in place, and a note joins the working.
         recordExact_ = connect(record, &WorkingRecord::exactArrived, this, refreshWhenShown);
+        recordNoted_ = connect(record, &WorkingRecord::noted, this, refreshWhenShown);
         recordDestroyed_ = connect(record, &QObject::destroyed, this, [this] { refresh(); });
     }
     refresh();
@@ -226,15 +256,21 @@ void WorkingWindow::refresh() {
             working ? PageOf(*working, record_->displayed()) : PageOf(*nothing, record_->caption());
         title_ = page.title;
         plainText_ = PlainText(page);
-        html_ = HtmlText(page);
-        text_->setHtml(html_);
+        html_ = HtmlText(page, false);
+        text_->setHtml(HtmlText(page));
+        text_->setSpokenText(SpokenText(page));
         summary_->setText(WorkingSummary(page).join(QLatin1Char('\n')));
+        summary_->setAccessibleDescription(WorkingSummary(page, true).join(QLatin1Char('\n')));
     } else {
         title_.clear();
         plainText_ = kNotComputedText;
         html_ = kNotComputedText.toHtmlEscaped();
-        text_->setPlainText(kNotComputedText);
+        // Anew, not over the old document: no link of the last press lives on in it.
+        text_->clear();
+        text_->setHtml(html_);
+        text_->setSpokenText(kNotComputedText);
         summary_->clear();
+        summary_->setAccessibleDescription(QString());
     }
     summary_->setVisible(!summary_->text().isEmpty());
     exportPdf_->setEnabled(!title_.isEmpty());
@@ -253,6 +289,7 @@ void WorkingWindow::refreshChart() {
     chart_->setChart(chart); // the view takes the new chart but does not free the old one
     delete previous;
     chartArea_->setCurrentWidget(drawn ? static_cast<QWidget*>(chart_) : noChart_);
+    chart_->setAccessibleDescription(drawn ? ChartDescription(*working()) : kNoChartText);
     wholeCurve_->setEnabled(drawn && AnswerSpanIsNarrower(working()->chart));
     saveChart_->setEnabled(drawn);
 }
@@ -295,14 +332,16 @@ void WorkingWindow::renderChart(QPainter& painter, const QRectF& target,
 bool WorkingWindow::saveChart(const QString& path) const {
     if (!hasChart())
         return false;
+    return chartImage().save(path, "PNG");
+}
+
+QImage WorkingWindow::chartImage() const {
     QImage image(kSavedChartWidth, kSavedChartHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderChart(painter, QRectF(QPointF(), QSizeF(image.size())), kChartLayoutSize);
-    }
-    return image.save(path, "PNG");
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderChart(painter, QRectF(QPointF(), QSizeF(image.size())), kChartLayoutSize);
+    return image;
 }
 
 bool WorkingWindow::exportPdf(const QString& path) const {
@@ -310,42 +349,12 @@ bool WorkingWindow::exportPdf(const QString& path) const {
         return false;
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(title_);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF page(writer.width(), writer.height());
-    const double gap = page.height() * 0.02;
-    // The chart in the proportions of a saved one, at most half the page.
-    const double chartHeight =
-        hasChart()
-            ? std::min(page.width() * kSavedChartHeight / kSavedChartWidth, page.height() * 0.5)
-            : 0.0;
-    const double textRoom = page.height() - (chartHeight > 0.0 ? chartHeight + gap : 0.0);
-
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setDefaultFont(font());
-    document.setHtml(html_);
-    document.setTextWidth(page.width());
-    const double textHeight = document.size().height();
-    // A working too long for its part of the page is made smaller, not cut.
-    const double scale = textHeight > textRoom ? textRoom / textHeight : 1.0;
-    painter.save();
-    painter.scale(scale, scale);
-    document.drawContents(&painter);
-    painter.restore();
-
-    if (chartHeight > 0.0) {
-        const double top = textHeight * scale + gap;
-        const double width =
-            std::min(page.width(), chartHeight * kSavedChartWidth / kSavedChartHeight);
-        renderChart(painter, QRectF(0.0, top, width, chartHeight), kChartLayoutSize);
-    }
-    return painter.end();
+    writer.setCreator(QStringLiteral("Orvanta"));
+    return WriteDocumentPdf(writer, html_, hasChart() ? chartImage() : QImage(), font(),
+                            plainText_);
 }
 
 void WorkingWindow::openLink(const QUrl& url) {
@@ -353,6 +362,8 @@ void WorkingWindow::openLink(const QUrl& url) {
     if (!link)
         return;
     FactorTableWindow* table = FactorTableWindow::Of(owner_);
+    if (record_)
+        table->keepInView(qobject_cast<QWidget*>(record_->parent()));
     if (link->across == TableLink::Across::Rates)
         table->showBracket(link->kind, link->fixed, link->first, link->second);
     else
@@ -380,25 +391,15 @@ void WorkingWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void WorkingWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && returnActivationTo_) {
-        QPointer<QWidget> previous = returnActivationTo_;
-        returnActivationTo_.clear();
-        previous->activateWindow();
-    }
-}
-
-void WorkingWindow::paintEvent(QPaintEvent* event) {
-    // A platform that activates the windows it shows does so before their first paint;
-    // an activation after it is the user's own.
-    returnActivationTo_.clear();
-    QWidget::paintEvent(event);
-}
-
 void WorkingWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
         close();
+        returnFocus();
+        return;
+    }
+    // The key that opened the window takes the keyboard back to the calculator.
+    if (QKeySequence(event->keyCombination()) == ShowWorkingShortcut()) {
+        returnFocus();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -2,6 +2,7 @@
 
 #include "working/WorkingChart.h"
 #include "working/WorkingRecord.h"
+#include "working/WorkingTextView.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,10 +11,12 @@
 class QChart;
 class QChartView;
 class QDateTime;
+class QImage;
 class QLabel;
 class QPainter;
 class QPushButton;
 class QStackedWidget;
+class QSplitter;
 class QTextBrowser;
 class QUrl;
 
@@ -48,8 +51,8 @@ class WorkingWindow : public QWidget {
     // The same, or nullptr while none was made.
     static WorkingWindow* Existing(QWidget* widget);
     // Shows the working of record in the working window of the main window that holds
-    // group, without taking the keyboard focus from the main window. The first time, the
-    // window opens beside the main window.
+    // group and gives it the keyboard (F2 or Esc gives it back). The first time, the window
+    // opens beside the main window, never over the group.
     static WorkingWindow* Open(QWidget* group, WorkingRecord* record);
 
     void follow(WorkingRecord* record);
@@ -69,15 +72,14 @@ class WorkingWindow : public QWidget {
     // Writes the chart, as shown but kSavedChartWidth × kSavedChartHeight pixels, to a PNG
     // file; returns whether that succeeded (not without a chart).
     bool saveChart(const QString& path) const;
-    // Writes the working and its chart below it to a PDF file of one A4 page, both made
-    // smaller where they would not fit; returns whether that succeeded.
+    // Writes the working and its chart below it to a PDF file of A4 pages (WriteDocumentPdf);
+    // returns whether that succeeded.
     bool exportPdf(const QString& path) const;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     explicit WorkingWindow(QWidget* owner);
@@ -87,7 +89,12 @@ class WorkingWindow : public QWidget {
     // The chart of the working shown, over the span chosen.
     QChart* makeChart() const;
     const calc::Working* working() const;
-    void placeBesideOwner();
+    // Opens beside the main window, never over the group pressed (PlaceWindow).
+    void placeAwayFrom(QWidget* group);
+    // Gives the keyboard back to the calculator, where it was when the window was opened.
+    void returnFocus();
+    // The chart as shown, kSavedChartWidth × kSavedChartHeight pixels on white.
+    QImage chartImage() const;
     // Draws the chart as shown, laid out at logical size and scaled into target.
     void renderChart(QPainter& painter, const QRectF& target, const QSizeF& logical) const;
     void openLink(const QUrl& url);
@@ -99,9 +106,11 @@ class WorkingWindow : public QWidget {
     QPointer<WorkingRecord> record_;
     QMetaObject::Connection recordChanged_;
     QMetaObject::Connection recordExact_;
+    QMetaObject::Connection recordNoted_;
     QMetaObject::Connection recordDestroyed_;
     QLabel* summary_;
-    QTextBrowser* text_;
+    WorkingTextView* text_;
+    QSplitter* splitter_;
     QString title_;     // the page's title; empty where there is no page
     QString plainText_; // the working as shown, in plain text and rich text
     QString html_;
@@ -114,7 +123,6 @@ class WorkingWindow : public QWidget {
     ChartSpan span_ = ChartSpan::Answer;
     bool stale_ = true;   // the record changed while the window was hidden
     bool placed_ = false; // opened beside the main window once; then where the user put it
-    // The window that was active when this one was opened: it gets the activation back on
-    // platforms that activate every window they show, whatever it asks.
-    QPointer<QWidget> returnActivationTo_;
+    // Where the keyboard was in the calculator when the window was opened.
+    QPointer<QWidget> returnFocusTo_;
 };
