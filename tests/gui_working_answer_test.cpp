@@ -467,20 +467,38 @@ TEST(WorkingTableLink, OpensTheTwoEntriesTheInterpolationRead) {
 // offscreen screen has none; the test entry working_window_beside_main_window gives it a
 // wide one, and says so in ORVANTA_WIDE_SCREEN, so that there the test cannot pass by
 // skipping.
-TEST(WorkingPlace, BesideTheMainWindow) {
-    WindowDriver ui;
-    MakePress(ui, PressNamed("EqualSeriesRateFromPresent"));
-    const QRect main = ui.window().frameGeometry();
-    const QRect screen = ui.window().screen()->availableGeometry();
-    WorkingWindow* working = OpenWorking(ui, equal_series_rate::kRate);
-    ASSERT_NE(working, nullptr);
-    const int needed = working->minimumSizeHint().width() + 8;
-    if (screen.right() - main.right() < needed && main.left() - screen.left() < needed) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("ORVANTA_WIDE_SCREEN"));
-        GTEST_SKIP() << "no room beside the main window on a screen of " << screen.width();
+// The working window and the factor table never hide the group pressed, wherever the main
+// window stands on the screen: beside it where there is room, else over the rest of it.
+TEST(WorkingPlace, KeepsThePressedGroupInView) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const double across : {0.0, 0.5, 1.0}) {
+        WindowDriver ui;
+        const QSize size = ui.window().frameGeometry().size();
+        ui.window().move(screen.left() + static_cast<int>(across * (screen.width() - size.width())),
+                         screen.top() + (screen.height() - size.height()) / 2);
+        SCOPED_TRACE(QStringLiteral("main window at %1,%2 on %3 × %4")
+                         .arg(ui.window().x())
+                         .arg(ui.window().y())
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .toStdString());
+        MakePress(ui, PressNamed("OrdinaryAnnuityPresent"));
+        QLineEdit* field = ui.field(QString::fromLatin1(annuity_factors::kFactor));
+        QWidget* group = field->parentWidget();
+        const QRect groupOnScreen(group->mapToGlobal(QPoint(0, 0)), group->size());
+
+        WorkingWindow* working = OpenWorking(ui, annuity_factors::kFactor);
+        ASSERT_NE(working, nullptr);
+        EXPECT_FALSE(working->frameGeometry().intersects(groupOnScreen));
+        EXPECT_TRUE(screen.contains(working->frameGeometry()));
+        working->close();
+
+        field->findChild<QAction*>(working_window::kFactorTableAction)->trigger();
+        FactorTableWindow* table = FactorTableWindow::Of(&ui.window());
+        ASSERT_TRUE(table->isVisible());
+        EXPECT_FALSE(table->frameGeometry().intersects(groupOnScreen));
+        table->close();
     }
-    EXPECT_FALSE(working->frameGeometry().intersects(main));
-    EXPECT_TRUE(screen.contains(working->frameGeometry()));
 }
 
 } // namespace
