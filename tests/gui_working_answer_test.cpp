@@ -463,12 +463,9 @@ TEST(WorkingTableLink, OpensTheTwoEntriesTheInterpolationRead) {
 
 // ---- where the window opens ----
 
-// Beside the main window, covering none of it, where the screen has room. The default
-// offscreen screen has none; the test entry working_window_beside_main_window gives it a
-// wide one, and says so in ORVANTA_WIDE_SCREEN, so that there the test cannot pass by
-// skipping.
 // The working window and the factor table never hide the group pressed, wherever the main
-// window stands on the screen: beside it where there is room, else over the rest of it.
+// window stands on the screen: beside it where there is room, else over the rest of it. The
+// test entries working_window_place_1366x768 and _1920x1080 run it on those screens.
 TEST(WorkingPlace, KeepsThePressedGroupInView) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const double across : {0.0, 0.5, 1.0}) {

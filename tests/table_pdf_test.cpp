@@ -1,10 +1,10 @@
 #include "table/FactorTableModel.h"
 #include "table/TablePdf.h"
 #include "tests/support/Exports.h"
+#include "tests/support/PdfReading.h"
 #include "tests/support/PrintQString.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -18,48 +18,6 @@
 namespace {
 
 using calc::FactorKind;
-
-// The text of a PDF as poppler's pdftotext reads it: what a reader copies or searches.
-// Options such as -bbox ask for the words' boxes too.
-QString PdfText(const QString& path, const QStringList& options = {}) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext (poppler-utils) did not read " << path.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
-
-// A word of a page as pdftotext -bbox gives it, in points from the page's top left.
-struct PdfWord {
-    QString text;
-    double left, top, right, bottom;
-};
-
-// The size of each page and its words.
-struct PdfPage {
-    double width = 0, height = 0;
-    std::vector<PdfWord> words;
-};
-
-std::vector<PdfPage> ReadPdfPages(const QString& path) {
-    static const QRegularExpression page(
-        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfPage> pages;
-    for (const QString& line : PdfText(path, {QStringLiteral("-bbox")}).split('\n')) {
-        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch())
-            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
-        else if (const QRegularExpressionMatch m = word.match(line); m.hasMatch() && !pages.empty())
-            pages.back().words.push_back({m.captured(5), m.captured(1).toDouble(),
-                                          m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                          m.captured(4).toDouble()});
-    }
-    return pages;
-}
 
 // The table written as the window writes it, in the application's Chinese face.
 QString WritePdf(const FactorTableSettings& settings, const QTemporaryDir& dir) {

@@ -7,7 +7,9 @@
 #include "working/TableLink.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -230,9 +232,18 @@ WorkingPage PageOf(const calc::Working& working, const QString& displayed) {
     return page;
 }
 
+// Right under the answer and kept in view with it: the note says whether the answer shown in
+// the field is still the one worked out below.
 void AddNotes(WorkingPage& page, const QStringList& notes) {
-    for (const QString& note : notes)
-        AddLine(page, QStringLiteral("说明"), note);
+    auto at = std::find_if(page.blocks.begin(), page.blocks.end(),
+                           [](const Block& block) { return !block.summary; });
+    for (const QString& note : notes) {
+        Block block;
+        block.label = QStringLiteral("说明");
+        block.text = note;
+        block.summary = true;
+        at = std::next(page.blocks.insert(at, block));
+    }
 }
 
 WorkingPage PageOf(const NothingComputed& nothing, const QString& caption) {

@@ -37,7 +37,8 @@ WorkingPage PageOf(const calc::Working& working, const QString& displayed);
 // The page of a press that computed nothing, in the group of that caption.
 WorkingPage PageOf(const NothingComputed& nothing, const QString& caption);
 
-// Adds what happened after the press to its page, each on a line "说明".
+// Adds what the press or the user did beside computing (a prompt cancelled, the result
+// edited) to its page, each on a line "说明" under the answer.
 void AddNotes(WorkingPage& page, const QStringList& notes);
 
 // A line of the page as plain text: "label：text", powers in superscript where they can be.

@@ -252,8 +252,9 @@ void WorkingWindow::refresh() {
     const calc::Working* working = this->working();
     const NothingComputed* nothing = record_ && record_->nothing() ? &*record_->nothing() : nullptr;
     if (working || nothing) {
-        const WorkingPage page =
+        WorkingPage page =
             working ? PageOf(*working, record_->displayed()) : PageOf(*nothing, record_->caption());
+        AddNotes(page, record_->notes());
         title_ = page.title;
         plainText_ = PlainText(page);
         html_ = HtmlText(page, false);

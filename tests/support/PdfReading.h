@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Reading a PDF back with poppler's pdftotext, as a reader's program reads it.
+
+// The text of a PDF as poppler's pdftotext reads it: what a reader copies or searches.
+// Options such as -bbox ask for the words' boxes too.
+inline QString PdfText(const QString& path, const QStringList& options = {}) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) did not read " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// A word of a page as pdftotext -bbox gives it, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+};
+
+// The size of each page and its words.
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+
+inline std::vector<PdfPage> ReadPdfPages(const QString& path) {
+    static const QRegularExpression page(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfPage> pages;
+    for (const QString& line : PdfText(path, {QStringLiteral("-bbox")}).split('\n')) {
+        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch())
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        else if (const QRegularExpressionMatch m = word.match(line); m.hasMatch() && !pages.empty())
+            pages.back().words.push_back({m.captured(5), m.captured(1).toDouble(),
+                                          m.captured(2).toDouble(), m.captured(3).toDouble(),
+                                          m.captured(4).toDouble()});
+    }
+    return pages;
+}
