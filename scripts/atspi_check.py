@@ -3,9 +3,11 @@
 Starts the calculator, dumps role, name and description of every text field and push
 button, then, on the page "求 利 率", types into the single-sum discount rate group through
 AT-SPI, presses its compute button twice through its AT-SPI action and prints the text and
-value events that arrive in each phase. Fails when a text field has no name, when two result
-fields share a name (a screen reader could not tell them apart), or when the result field
-raises no event after a press.
+value events that arrive in each phase. Then it opens the working with F2 from the result
+field and dumps that window as a screen reader gets it. Fails when a text field has no name,
+when two result fields share a name (a screen reader could not tell them apart), when the
+result field raises no event after a press, or when the working is not a frame, its summary
+says nothing, or its text holds a private-use character or a power a reader cannot speak.
 
 Each step waits for what it expects to arrive (the calculator on the bus, the tab chosen,
 the texts typed, a text event of the result field after each press), however long a busy
@@ -30,6 +32,8 @@ BUTTON = "计算"
 RESULT = "折现率(%) 计算结果"
 RESULT_SUFFIX = " 计算结果"  # how every result field's name ends
 PRESSES = ("first press", "second press, same result")
+WORKING = "计算过程"  # the working window's title begins so
+F2_KEYCODE = 68  # F2 in the X server's usual keymap
 NOT_STARTED = 3  # the exit status when the calculator never reached the bus
 TICK_MS = 100
 DEADLINE_S = 30  # how long any one awaited thing may take to arrive
@@ -76,7 +80,9 @@ class Check:
             (self.type_inputs, self.inputs_typed, "the typed texts in their fields"),
         ] + [(lambda phase=phase: self.press(phase), self.result_changed,
               f"a text event of the result field after the {phase}") for phase in PRESSES]
-            + [(self.finish, None, "")])
+            + [(self.finish, None, ""),
+               (self.open_working, lambda: self.working() is not None, "the working window"),
+               (self.dump_working, None, "")])
         self.awaited = None  # (condition, words, deadline) of the step under way
         pyatspi.Registry.registerEventListener(
             self.on_event, "object:text-changed", "object:property-change:accessible-value",
@@ -191,6 +197,41 @@ class Check:
         for phase in PRESSES:
             if not any(p == phase and name == RESULT for p, _, _, name, _ in self.events):
                 self.failures.append(f"no event arrived for the result field: {phase}")
+
+    def working(self):
+        return next((n for n, _ in walk(self.app)
+                     if n.getRole() == pyatspi.ROLE_FRAME and n.name.startswith(WORKING)), None)
+
+    # A click into the result field, then F2, as a user opens the working.
+    def open_working(self):
+        self.phase = "opening the working"
+        box = self.named[RESULT].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2,
+                                            "b1c")
+        GLib.timeout_add(300, lambda: pyatspi.Registry.generateKeyboardEvent(
+            F2_KEYCODE, None, pyatspi.KEY_PRESSRELEASE) and False)
+
+    def dump_working(self):
+        window = self.working()
+        print(f"== the working window: {describe(window)}")
+        for node, depth in walk(window):
+            if node.getRole() in (pyatspi.ROLE_FILLER,) and not node.name:
+                continue
+            print("  " * min(depth, 8) + describe(node))
+            if node.getRole() == pyatspi.ROLE_TEXT or node.name == "结果摘要":
+                try:
+                    text = node.queryText().getText(0, -1)
+                except NotImplementedError:
+                    text = node.description
+                for line in text.splitlines():
+                    print("  " * min(depth + 1, 9) + "| " + line)
+                if any(0xE000 <= ord(c) <= 0xF8FF or c in "\ufdd0\ufdd1" for c in text):
+                    self.failures.append("a private-use character in the working's text")
+                if "⁻" in text or "⁽" in text:
+                    self.failures.append("a superscript power in the spoken working")
+        summary = next((n for n, _ in walk(window) if n.name == "结果摘要"), None)
+        if summary is None or not summary.description:
+            self.failures.append("the working's summary says nothing")
 
     def run(self):
         GLib.timeout_add(TICK_MS, self.tick)

@@ -93,6 +93,15 @@ TEST(WorkingHandedIn, ALongWorkingPrintsOnNumberedSearchablePages) {
     EXPECT_FALSE(text.contains(QChar(0x2FA6))); // ⾦, the radical that looks like 金
     EXPECT_FALSE(text.contains(QStringLiteral("orvanta-table")));
 
+    // The chart is one picture drawn whole on one page: as wide as its pixels at their
+    // resolution, no wider than the page.
+    const QStringList images = PdfImages(path);
+    ASSERT_EQ(images.size(), 1) << images.join('\n').toStdString();
+    const QStringList image = images.first().split(' ', Qt::SkipEmptyParts);
+    const double widthPixels = image[3].toDouble(), pixelsPerInch = image[12].toDouble();
+    EXPECT_GT(widthPixels, 0);
+    EXPECT_LE(widthPixels / pixelsPerInch * 72, 595.3);
+
     // A4 pages, the text at 9 pt or more: most words stand taller than 9 pt (exponents and
     // the chart's axis labels are smaller).
     for (const PdfPage& page : ReadPdfPages(path)) {

@@ -4,10 +4,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,9 +39,14 @@ bool WriteDocumentPdf(QPdfWriter& writer, const QString& html, const QImage& ima
     document.setDocumentMargin(0);
     QString text = html;
     if (!image.isNull()) {
-        // The image as wide as the page allows and no taller than a page: it is never cut.
+        // The image as wide as the page allows and no taller than a page: it is never cut. The
+        // document reads an image's width in the screen's pixels and scales it from the
+        // screen's resolution to the writer's.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double screenDpi = screen ? std::round(screen->logicalDotsPerInchY()) : 96.0;
         const double width = std::min(page.width(), (page.height() - footerHeight) * image.width() /
-                                                        image.height() * 0.9);
+                                                        image.height() * 0.9) *
+                             screenDpi / writer.logicalDpiY();
         document.addResource(QTextDocument::ImageResource, kImageUrl, image);
         text.replace(QStringLiteral("</body>"),
                      QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p></body>")

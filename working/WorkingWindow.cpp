@@ -53,6 +53,10 @@ constexpr int kSideBySideWidth = 760;
 // The size a chart is laid out at before it is scaled into a saved image or a PDF: twice
 // this makes the saved image.
 constexpr QSizeF kChartLayoutSize(kSavedChartWidth / 2.0, kSavedChartHeight / 2.0);
+// Printed across the PDF page's 493 pt, a chart laid out 560 wide keeps its labels at about
+// 10 pt; drawn at three pixels to each.
+constexpr QSizeF kPrintedChartLayoutSize(560, 350);
+constexpr int kPrintedChartScale = 3;
 
 } // namespace
 
@@ -333,15 +337,16 @@ void WorkingWindow::renderChart(QPainter& painter, const QRectF& target,
 bool WorkingWindow::saveChart(const QString& path) const {
     if (!hasChart())
         return false;
-    return chartImage().save(path, "PNG");
+    return chartImage(QSize(kSavedChartWidth, kSavedChartHeight), kChartLayoutSize)
+        .save(path, "PNG");
 }
 
-QImage WorkingWindow::chartImage() const {
-    QImage image(kSavedChartWidth, kSavedChartHeight, QImage::Format_ARGB32_Premultiplied);
+QImage WorkingWindow::chartImage(QSize pixels, QSizeF layout) const {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderChart(painter, QRectF(QPointF(), QSizeF(image.size())), kChartLayoutSize);
+    renderChart(painter, QRectF(QPointF(), QSizeF(image.size())), layout);
     return image;
 }
 
@@ -354,8 +359,11 @@ bool WorkingWindow::exportPdf(const QString& path) const {
     writer.setResolution(300);
     writer.setTitle(title_);
     writer.setCreator(QStringLiteral("Orvanta"));
-    return WriteDocumentPdf(writer, html_, hasChart() ? chartImage() : QImage(), font(),
-                            plainText_);
+    const QImage chart = hasChart()
+                             ? chartImage((kPrintedChartLayoutSize * kPrintedChartScale).toSize(),
+                                          kPrintedChartLayoutSize)
+                             : QImage();
+    return WriteDocumentPdf(writer, html_, chart, font(), plainText_);
 }
 
 void WorkingWindow::openLink(const QUrl& url) {

@@ -93,8 +93,9 @@ class WorkingWindow : public QWidget {
     void placeAwayFrom(QWidget* group);
     // Gives the keyboard back to the calculator, where it was when the window was opened.
     void returnFocus();
-    // The chart as shown, kSavedChartWidth × kSavedChartHeight pixels on white.
-    QImage chartImage() const;
+    // The chart as shown, laid out at layout size and drawn on white into an image of those
+    // pixels.
+    QImage chartImage(QSize pixels, QSizeF layout) const;
     // Draws the chart as shown, laid out at logical size and scaled into target.
     void renderChart(QPainter& painter, const QRectF& target, const QSizeF& logical) const;
     void openLink(const QUrl& url);

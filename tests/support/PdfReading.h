@@ -50,3 +50,19 @@ inline std::vector<PdfPage> ReadPdfPages(const QString& path) {
     }
     return pages;
 }
+
+// The images of a PDF as poppler's pdfimages -list gives them, a line each: page, number,
+// type, width, height, colour, components, bits, encoding, interpolation, object, generation,
+// x-ppi, y-ppi, size, ratio.
+inline QStringList PdfImages(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdfimages (poppler-utils) did not read " << path.toStdString();
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
+    lines = lines.mid(2); // the header and its rule
+    lines.removeAll(QString());
+    return lines;
+}
