@@ -14,8 +14,11 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -93,14 +96,17 @@ TEST(WorkingHandedIn, ALongWorkingPrintsOnNumberedSearchablePages) {
     EXPECT_FALSE(text.contains(QChar(0x2FA6))); // ⾦, the radical that looks like 金
     EXPECT_FALSE(text.contains(QStringLiteral("orvanta-table")));
 
-    // The chart is one picture drawn whole on one page: as wide as its pixels at their
-    // resolution, no wider than the page.
+    // The cash-flow diagram and the chart, each one picture drawn whole on one page: as wide
+    // as its pixels at their resolution, no wider than the page.
     const QStringList images = PdfImages(path);
-    ASSERT_EQ(images.size(), 1) << images.join('\n').toStdString();
-    const QStringList image = images.first().split(' ', Qt::SkipEmptyParts);
-    const double widthPixels = image[3].toDouble(), pixelsPerInch = image[12].toDouble();
-    EXPECT_GT(widthPixels, 0);
-    EXPECT_LE(widthPixels / pixelsPerInch * 72, 595.3);
+    EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();
+    for (const QString& line : images) {
+        const QStringList image = line.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(image.size(), 13);
+        const double widthPixels = image[3].toDouble(), pixelsPerInch = image[12].toDouble();
+        EXPECT_GT(widthPixels, 0);
+        EXPECT_LE(widthPixels / pixelsPerInch * 72, 595.3) << line.toStdString();
+    }
 
     // A4 pages, the text at 9 pt or more: most words stand taller than 9 pt (exponents and
     // the chart's axis labels are smaller).
@@ -139,8 +145,9 @@ TEST(WorkingHandedIn, IsReadAloudAsWritten) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&ui.window())->role(), QAccessible::Window);
 }
 
-// After a reset the working shows "尚未计算" and nothing of the press before: no link to that
-// press's table, no summary.
+// The cash-flow diagram stands above the working, is described to a screen reader, and goes
+// with the copy as an image; after a reset the working shows "尚未计算" and nothing of the press
+// before: no diagram, no link to that press's table, no summary.
 TEST(WorkingHandedIn, KeepsNothingOfAPressAfterItsReset) {
     WindowDriver ui;
     const PressRow& press = PressNamed("EqualSeriesRateFromPresentLongSeries");
@@ -148,7 +155,19 @@ TEST(WorkingHandedIn, KeepsNothingOfAPressAfterItsReset) {
     WorkingWindow* working = OpenWorking(ui, press.resultField);
     ASSERT_NE(working, nullptr);
     ASSERT_TRUE(working->textView()->toHtml().contains(QStringLiteral("href")));
+    auto* diagram = working->findChild<QWidget*>(QStringLiteral("CashFlowDiagram"));
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_TRUE(diagram->isVisible());
+    EXPECT_GT(diagram->height(), 40);
+    EXPECT_TRUE(diagram->accessibleDescription().contains(QStringLiteral("360")))
+        << diagram->accessibleDescription().toStdString();
+    working->copyText();
+    const QString copied = QGuiApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(copied.contains(QStringLiteral("<img src=\"data:image/png;base64,")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("alt=\"现金流量图")));
+
     ui.press(QString::fromLatin1(equal_series_rate::kReset));
+    EXPECT_FALSE(diagram->isVisible());
     EXPECT_EQ(working->text(), QStringLiteral("尚未计算"));
     EXPECT_FALSE(working->textView()->toHtml().contains(QStringLiteral("href")));
     EXPECT_TRUE(working->findChild<QLabel*>(working_window::kSummary)->text().isEmpty());

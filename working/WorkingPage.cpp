@@ -550,7 +550,7 @@ bool LooksNumeric(const QString& cell) {
 
 } // namespace
 
-QString HtmlText(const WorkingPage& page, bool links) {
+QString HtmlText(const WorkingPage& page, bool links, const QString& figure) {
     QString html =
         QStringLiteral("<html><body><h3>") + page.title.toHtmlEscaped() + QStringLiteral("</h3>");
     bool inParagraph = false;
@@ -559,7 +559,15 @@ QString HtmlText(const WorkingPage& page, bool links) {
             html += QStringLiteral("</p>");
         inParagraph = false;
     };
+    bool figureDrawn = figure.isEmpty();
+    const auto drawFigure = [&] {
+        close();
+        html += QStringLiteral("<p>") + figure + QStringLiteral("</p>");
+        figureDrawn = true;
+    };
     for (const Block& block : page.blocks) {
+        if (!figureDrawn && !block.summary)
+            drawFigure();
         switch (block.kind) {
         case Kind::Line:
         case Kind::Formula: {
@@ -608,6 +616,8 @@ QString HtmlText(const WorkingPage& page, bool links) {
             break;
         }
     }
+    if (!figureDrawn)
+        drawFigure();
     close();
     return html + QStringLiteral("</body></html>");
 }

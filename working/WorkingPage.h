@@ -54,8 +54,10 @@ QString PlainText(const WorkingPage& page);
 // Rich text for Qt's text document: the table as a table with its numbers right-aligned,
 // exponents as superscripts, long equations breaking between terms only and never inside a
 // number, a quoted number, a factor symbol or a power. With links, "查表" opens the factor
-// table; a copy or a file has none, since only this program could follow them.
-QString HtmlText(const WorkingPage& page, bool links = true);
+// table; a copy or a file has none, since only this program could follow them. A figure (the
+// cash-flow diagram's <img>) stands in a paragraph of its own under the answer, where a
+// textbook solution draws it before it starts.
+QString HtmlText(const WorkingPage& page, bool links = true, const QString& figure = {});
 
 // The page as a screen reader says it, one item a line: powers written "(1 + i)^(−n)", a
 // table row by row, its cells separated by commas.

@@ -2,8 +2,12 @@
 
 #include "common/WindowPlacement.h"
 #include "common/widgets/Dialogs.h"
+#include "names/CashFlowNames.h"
 #include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
+#include "working/CashFlowDiagram.h"
+#include "working/CashFlowDiagramDrawing.h"
+#include "working/CashFlowOfWorking.h"
 #include "working/ComputationWords.h"
 #include "working/ShowWorking.h"
 #include "working/TableLink.h"
@@ -45,6 +49,8 @@ namespace {
 // The narrowest the working's text gets beside the chart: an interpolation line still
 // reads on a few lines.
 constexpr int kTextMinimumWidth = 280;
+// The cash-flow diagram in a copy and a PDF: as wide as the printed chart, as tall as it needs.
+constexpr QSize kCopiedDiagramSize(560, 0);
 constexpr QSize kChartMinimumSize(280, 200);
 // The smallest the window gets, and the width from which the chart stands beside the text
 // rather than below it.
@@ -136,6 +142,15 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     text_->setMinimumWidth(kTextMinimumWidth);
     connect(text_, &QTextBrowser::anchorClicked, this, &WorkingWindow::openLink);
 
+    // The question as a textbook draws it before solving, above the working.
+    diagram_ = new CashFlowDiagram;
+    diagram_->setObjectName(cash_flow::kDiagram);
+    auto* textColumn = new QWidget;
+    auto* column = new QVBoxLayout(textColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(diagram_);
+    column->addWidget(text_, 1);
+
     chart_ = new QChartView;
     chart_->setObjectName(working_window::kChart);
     chart_->setAccessibleName(QStringLiteral("图表"));
@@ -152,7 +167,7 @@ WorkingWindow::WorkingWindow(QWidget* owner) : owner_(owner) {
     // Neither side folds away: the text keeps a readable width beside the chart, or above it
     // where the window is narrow.
     splitter_ = new QSplitter(Qt::Horizontal);
-    splitter_->addWidget(text_);
+    splitter_->addWidget(textColumn);
     splitter_->addWidget(chartArea_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 2);
@@ -261,7 +276,12 @@ void WorkingWindow::refresh() {
         AddNotes(page, record_->notes());
         title_ = page.title;
         plainText_ = PlainText(page);
-        html_ = HtmlText(page, false);
+        const CashFlow flow = working ? CashFlowOf(*working) : CashFlow();
+        diagram_->setCashFlow(flow);
+        diagram_->setVisible(!flow.arrows.isEmpty());
+        html_ = HtmlText(
+            page, false,
+            flow.arrows.isEmpty() ? QString() : CashFlowImageTag(flow, kCopiedDiagramSize, font()));
         text_->setHtml(HtmlText(page));
         text_->setSpokenText(SpokenText(page));
         summary_->setText(WorkingSummary(page).join(QLatin1Char('\n')));
@@ -273,6 +293,8 @@ void WorkingWindow::refresh() {
         // Anew, not over the old document: no link of the last press lives on in it.
         text_->clear();
         text_->setHtml(html_);
+        diagram_->setCashFlow(CashFlow());
+        diagram_->hide();
         text_->setSpokenText(kNotComputedText);
         summary_->clear();
         summary_->setAccessibleDescription(QString());

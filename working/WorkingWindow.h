@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class CashFlowDiagram;
 class QChart;
 class QChartView;
 class QDateTime;
@@ -61,6 +62,7 @@ class WorkingWindow : public QWidget {
     // The working as plain text (WorkingText), or kNotComputedText.
     QString text() const;
     QTextBrowser* textView() const { return text_; }
+    CashFlowDiagram* diagram() const { return diagram_; }
     QChartView* chartView() const { return chart_; }
     // Whether a chart is drawn: the latest press has a result.
     bool hasChart() const;
@@ -110,6 +112,7 @@ class WorkingWindow : public QWidget {
     QMetaObject::Connection recordNoted_;
     QMetaObject::Connection recordDestroyed_;
     QLabel* summary_;
+    CashFlowDiagram* diagram_;
     WorkingTextView* text_;
     QSplitter* splitter_;
     QString title_;     // the page's title; empty where there is no page
