@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 const QString HistoryFilterBar::kAll = QStringLiteral("全部");
 
@@ -43,8 +44,10 @@ HistoryFilterBar::HistoryFilterBar(QWidget* parent) : QWidget(parent) {
     connect(&pause_, &QTimer::timeout, this, &HistoryFilterBar::applySearch);
     connect(search_, &QLineEdit::textChanged, this, [this] { pause_.start(); });
     connect(search_, &QLineEdit::returnPressed, this, &HistoryFilterBar::applySearch);
-    connect(page_, &QComboBox::activated, this, &HistoryFilterBar::pageChosen);
-    connect(group_, &QComboBox::activated, this, &HistoryFilterBar::changed);
+    // Items added to offer more choices leave the current one as it is: a change of index is
+    // always the user's choice.
+    connect(page_, &QComboBox::currentIndexChanged, this, &HistoryFilterBar::pageChosen);
+    connect(group_, &QComboBox::currentIndexChanged, this, &HistoryFilterBar::changed);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -65,10 +68,31 @@ HistoryFilter HistoryFilterBar::filter() const {
 }
 
 void HistoryFilterBar::setChoices(const QList<HistoryPageGroups>& pages) {
-    for (const HistoryPageGroups& page : pages) {
-        offerPage(page.page);
-        for (const QString& group : page.groups)
-            offerGroup(page.page, group);
+    // The calculator's order first; what only the history knows after it.
+    QList<HistoryPageGroups> ordered = pages;
+    for (const HistoryPageGroups& known : std::as_const(pages_)) {
+        auto same = std::find_if(ordered.begin(), ordered.end(),
+                                 [&](const HistoryPageGroups& p) { return p.page == known.page; });
+        if (same == ordered.end()) {
+            ordered.append(known);
+            continue;
+        }
+        for (const QString& group : known.groups)
+            if (!same->groups.contains(group))
+                same->groups.append(group);
+    }
+    const QString chosenPage = page_->currentData().toString();
+    pages_.clear();
+    {
+        const QSignalBlocker block(page_);
+        while (page_->count() > 1)
+            page_->removeItem(1);
+        for (const HistoryPageGroups& page : ordered) {
+            offerPage(page.page);
+            for (const QString& group : page.groups)
+                offerGroup(page.page, group);
+        }
+        page_->setCurrentIndex(std::max(0, page_->findData(chosenPage)));
     }
     fillGroups();
 }

@@ -5,6 +5,7 @@
 namespace {
 
 const QString kCancelled = QStringLiteral("（已取消）");
+const QString kNothingTyped = QStringLiteral("（空）");
 
 } // namespace
 
@@ -22,7 +23,9 @@ QString PressInputsText(const PressEntry& entry) {
     QStringList inputs;
     for (const PressInput& input : entry.inputs)
         inputs << PressLabelText(input.label) + QStringLiteral(" = ") +
-                      (input.cancelled ? kCancelled : input.typed);
+                      (input.cancelled         ? kCancelled
+                       : input.typed.isEmpty() ? kNothingTyped
+                                               : input.typed);
     return inputs.join(QStringLiteral("；"));
 }
 

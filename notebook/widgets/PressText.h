@@ -13,8 +13,8 @@ QString PressTimeText(const PressEntry& entry);
 // The label of a field without the blanks that space it out in the window: "期   数" is "期数".
 QString PressLabelText(const QString& label);
 
-// The values it read, each as typed: "每期的金额 = 600；期数 = 360；现值 = 80000". A cancelled
-// prompt reads "第2期的金额 = （已取消）".
+// The values it read, each as typed: "每期的金额 = 600；期数 = 360；现值 = 80000". A field
+// left empty reads "每期的金额 = （空）", a cancelled prompt "第2期的金额 = （已取消）".
 QString PressInputsText(const PressEntry& entry);
 
 // Its result without the blank the result field puts before it (".8625664"), or the message
