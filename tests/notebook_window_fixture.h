@@ -6,6 +6,7 @@
 
 #include "notebook/HistoryRecorder.h"
 #include "notebook/HistoryStore.h"
+#include "notebook/Notebook.h"
 #include "tests/notebook_presses.h"
 
 #include <QApplication>
@@ -18,6 +19,14 @@
 #include <memory>
 
 inline constexpr int kWaitMs = 30000;
+
+inline void PrintTo(const Notebook& notebook, std::ostream* out) {
+    for (const NotebookProblem& problem : notebook.problems) {
+        *out << problem.title.toStdString() << " / " << problem.problemText.toStdString() << " / ";
+        PrintTo(problem.entry, out);
+        *out << '\n';
+    }
+}
 
 // A history in a temporary folder and its recorder, opened, and what the recorder reported.
 class RecordedHistory {

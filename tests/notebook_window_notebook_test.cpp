@@ -16,14 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-void PrintTo(const Notebook& notebook, std::ostream* out) {
-    for (const NotebookProblem& problem : notebook.problems) {
-        *out << problem.title.toStdString() << " / " << problem.problemText.toStdString() << " / ";
-        PrintTo(problem.entry, out);
-        *out << '\n';
-    }
-}
-
 namespace {
 
 using namespace notebook_window;

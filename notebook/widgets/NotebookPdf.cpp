@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kResolution = 300;
 // An image at most this part of a page's height, so that a heading can stand above it.
 constexpr double kMostOfPage = 0.8;
+// The room kept free at the top and the bottom of each page's text, in millimetres.
+constexpr double kPageEdge = 1;
 
 QString PageNumber(int page, int pages) {
     return QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages);
@@ -141,6 +144,13 @@ bool WriteNotebookPdf(const Notebook& notebook, const QString& name, const Rende
     const double footHeight = QFontMetricsF(foot, &writer).height() * 2.5;
     const QSizeF body(page.width(), page.height() - footHeight);
     fitToPages(document, body / documentPixel(writer));
+    // A little room above and below each page's text: a line the layout moves on to the next
+    // page starts below the page's edge, so that drawing one page (all that meets its clip)
+    // never draws the first line of the next, nor an image of it, hidden or in part.
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setTopMargin(kPageEdge * kResolution / 25.4);
+    frame.setBottomMargin(kPageEdge * kResolution / 25.4);
+    document.rootFrame()->setFrameFormat(frame);
     document.setPageSize(body);
     const int pages = document.pageCount();
 
