@@ -14,8 +14,11 @@ bool PassesFilter(const HistoryFilter& filter, const PressEntry& entry) {
     return text.isEmpty() || HistorySearchText(entry).contains(text);
 }
 
-HistoryModel::HistoryModel(HistoryStore* store, QObject* parent)
-    : QAbstractTableModel(parent), store_(store) {}
+HistoryModel::HistoryModel(HistoryStore* store, HistoryCounter* counter, QObject* parent)
+    : QAbstractTableModel(parent), store_(store), counter_(counter) {
+    if (counter_)
+        connect(counter_, &HistoryCounter::counted, this, &HistoryModel::countArrived);
+}
 
 void HistoryModel::setFilter(const HistoryFilter& filter) {
     filter_ = filter;
@@ -28,22 +31,32 @@ void HistoryModel::reload() {
     exhausted_ = entries_.size() < kPageSize;
     newestListedId_ = entries_.isEmpty() ? 0 : entries_.constFirst().id;
     endResetModel();
-    ++generation_;
     if (exhausted_) {
+        ++countTicket_;
         setTotal(static_cast<int>(entries_.size()));
     } else {
         // Counting a long history takes longer than its first page: the page is shown first.
         setTotal(std::nullopt);
-        QTimer::singleShot(0, this, [this, generation = generation_] {
-            if (generation == generation_ && !total_)
-                countTotal();
-        });
+        requestCount();
     }
     emit entriesListed(entries_);
 }
 
-void HistoryModel::countTotal() {
-    setTotal(store_->count(filter_));
+void HistoryModel::requestCount() {
+    const int ticket = ++countTicket_;
+    if (counter_) {
+        counter_->count(filter_, ticket);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, ticket] {
+        if (ticket == countTicket_)
+            setTotal(store_->count(filter_));
+    });
+}
+
+void HistoryModel::countArrived(int ticket, int total) {
+    if (ticket == countTicket_)
+        setTotal(total);
 }
 
 void HistoryModel::setTotal(std::optional<int> total) {
@@ -71,8 +84,11 @@ void HistoryModel::addRecorded(const PressEntry& entry) {
     beginInsertRows({}, 0, 0);
     entries_.prepend(entry);
     endInsertRows();
+    // A count under way may have been made before the press or after it: it is made again.
     if (total_)
         setTotal(*total_ + 1);
+    else
+        requestCount();
     emit entriesListed({entry});
 }
 
@@ -85,6 +101,8 @@ void HistoryModel::removeEntry(qint64 id) {
     endRemoveRows();
     if (total_)
         setTotal(*total_ - 1);
+    else
+        requestCount();
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
@@ -155,6 +173,8 @@ void HistoryModel::fetchMore(const QModelIndex& parent) {
         endInsertRows();
         emit entriesListed(page);
     }
-    if (exhausted_ && !total_)
+    if (exhausted_ && !total_) {
+        ++countTicket_;
         setTotal(static_cast<int>(entries_.size()));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notebook/HistoryStore.h"
+#include "notebook/widgets/HistoryCounter.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -8,9 +9,10 @@
 
 // The recorded presses that pass a filter, newest first, read from a history a page at a
 // time: the first page when the filter is set, the next when the view scrolls to the end
-// (fetchMore), and how many there are in all a moment later (total), so that a history of
-// any length opens as fast as its first page. Presses recorded, removed or cleared meanwhile
-// are told to it (addRecorded, removeEntry, reload) rather than read again.
+// (fetchMore), and how many there are in all a moment later (total), counted on the
+// counter's thread, so that a history of any length opens as fast as its first page.
+// Presses recorded, removed or cleared meanwhile are told to it (addRecorded, removeEntry,
+// reload) rather than read again.
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -18,8 +20,10 @@ class HistoryModel : public QAbstractTableModel {
     enum Column { Time, Page, Group, Inputs, Outcome, ColumnCount };
     static constexpr int kPageSize = 100;
 
-    // Reads store, which the caller keeps open (for reading) while the model lives.
-    explicit HistoryModel(HistoryStore* store, QObject* parent = nullptr);
+    // Reads store, which the caller keeps open (for reading) while the model lives; counter
+    // counts the same history. Without a counter the model counts through store, on this
+    // thread, once the events queued before it have run.
+    HistoryModel(HistoryStore* store, HistoryCounter* counter, QObject* parent = nullptr);
 
     const HistoryFilter& filter() const { return filter_; }
     // Lists the first page of what filter passes at once; the total follows later.
@@ -34,7 +38,6 @@ class HistoryModel : public QAbstractTableModel {
     // How many presses pass the filter: unknown until counted, a moment after each reload
     // (totalChanged), or at once when the first page held them all.
     std::optional<int> total() const { return total_; }
-    void countTotal();
 
     // A press just recorded: listed first when it passes the filter and is newer than any
     // listed (the reload may have read it already).
@@ -57,14 +60,18 @@ class HistoryModel : public QAbstractTableModel {
 
   private:
     void setTotal(std::optional<int> total);
+    // Asks for the total afresh; an answer to an earlier request is dropped.
+    void requestCount();
+    void countArrived(int ticket, int total);
 
     HistoryStore* store_;
+    HistoryCounter* counter_;
     HistoryFilter filter_;
     QList<PressEntry> entries_;
     bool exhausted_ = true;     // every press that passes the filter is listed
     qint64 newestListedId_ = 0; // the newest press seen since the reload, listed or not
     std::optional<int> total_;
-    int generation_ = 0; // counts reloads, so that a count meant for an older one is dropped
+    int countTicket_ = 0; // the latest request for the total
 };
 
 // Whether a press passes a filter, as the history's queries decide it.

@@ -51,7 +51,8 @@ HistoryWindow::HistoryWindow(HistoryRecorder* recorder, const QString& folder, Q
     setAttribute(Qt::WA_QuitOnClose, false);
 
     reader_.openForReading();
-    model_ = new HistoryModel(&reader_, this);
+    counter_ = new HistoryCounter(folder, this);
+    model_ = new HistoryModel(&reader_, counter_, this);
     filters_ = new HistoryFilterBar;
     list_ = makeList();
     count_ = new QLabel;
@@ -200,6 +201,7 @@ void HistoryWindow::historyOpened() {
     // The recorder may have made the file, or moved a damaged one aside, since the reader
     // opened: it reads the file as it is now.
     reader_.openForReading();
+    counter_->reopen();
     model_->reload();
     showStatus();
 }

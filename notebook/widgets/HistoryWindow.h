@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+class HistoryCounter;
 class HistoryModel;
 class HistoryRecorder;
 class QCheckBox;
@@ -21,8 +22,9 @@ inline const QString kHistoryTitle = QStringLiteral("历史记录");
 // whole history after a confirmation; and the switch that stops recording.
 //
 // It reads the history on the UI thread through a store of its own, opened for reading
-// (HistoryStore::openForReading reads only the file's header; each page is one indexed query
-// of a hundred rows), and changes it only through the recorder, the history's one writer:
+// (HistoryStore::openForReading reads only the file's header; each page is one query of a
+// hundred rows), counts what it lists through another on a thread of its own
+// (HistoryCounter), and changes it only through the recorder, the history's one writer:
 // deleting, clearing and switching recording off are queued to the recorder's thread, and
 // the list follows the recorder's signals (recorded, removed, cleared), so that a press
 // recorded while the window is open appears at the top when it passes the filter.
@@ -70,6 +72,7 @@ class HistoryWindow : public QWidget {
 
     HistoryRecorder* recorder_;
     HistoryStore reader_;
+    HistoryCounter* counter_;
     HistoryModel* model_;
     HistoryFilterBar* filters_;
     QTableView* list_;
