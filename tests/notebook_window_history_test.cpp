@@ -206,6 +206,12 @@ TEST_F(HistoryWindowTest, DeletesTheSelectedPress) {
     EXPECT_EQ(listed(), "FEDBA");
     EXPECT_EQ(line(kCount), "共 5 条");
     EXPECT_EQ(history_.stored(), 5);
+    // The press below is selected, and Delete in the list removes it too.
+    EXPECT_EQ(window_->selectedEntry(), byName_['B']);
+    QTest::keyClick(Find<QTableView>(window_.get(), kList), Qt::Key_Delete);
+    ASSERT_TRUE(removed.wait(kWaitMs));
+    EXPECT_EQ(listed(), "FEDA");
+    EXPECT_EQ(history_.stored(), 4);
     // The press is gone from the file: searching for it finds nothing.
     window_->search(QStringLiteral("第2期"));
     EXPECT_EQ(listed(), "");
@@ -248,12 +254,15 @@ TEST_F(HistoryWindowTest, RecordingSwitchedOffSaysSo) {
     auto* recording = Find<QCheckBox>(window_.get(), kRecording);
     auto* status = Find<QLabel>(window_.get(), kStatus);
     ASSERT_TRUE(recording->isChecked());
-    QSignalSpy switched(&history_.recorder(), &HistoryRecorder::recordingSwitched);
+    // Told on this thread once the recorder's thread has stored the choice.
+    bool switched = false;
+    QObject::connect(&history_.recorder(), &HistoryRecorder::recordingSwitched, window_.get(),
+                     [&switched] { switched = true; });
     recording->click();
     EXPECT_FALSE(history_.recorder().recordingOn());
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(status->text(), "历史记录已关闭：新的计算不会被记录");
-    ASSERT_TRUE(switched.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return switched; }, kWaitMs));
     history_.recorder().record(SingleSumPeriodsPress("5", " 2"));
     {
         // The choice is kept in the file, for every instance of the program.

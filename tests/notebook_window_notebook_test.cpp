@@ -213,7 +213,7 @@ TEST(NotebookWindow, OpeningAnotherAsksFirst) {
     window.addEntry(kMortgage);
     ModalAnswerer answerer; // the question is cancelled (Esc), so no file dialog follows
     Find<QPushButton>(&window, kOpen)->click();
-    EXPECT_EQ(answerer.texts(), QStringList{"作业本“作业本”有未保存的修改。要先保存吗？"});
+    EXPECT_EQ(answerer.texts(), QStringList{"作业本有未保存的修改。要先保存吗？"});
     EXPECT_EQ(window.notebook().problems.size(), 1);
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +71,11 @@ HistoryWindow::HistoryWindow(HistoryRecorder* recorder, const QString& folder, Q
     connect(model_, &HistoryModel::entriesListed, filters_, &HistoryFilterBar::offer);
     connect(model_, &HistoryModel::modelReset, this, &HistoryWindow::listed);
     connect(model_, &HistoryModel::totalChanged, this, &HistoryWindow::showTotal);
+    // After a deletion the press below is selected, so that Delete can be pressed again.
+    connect(model_, &HistoryModel::rowsRemoved, this, [this](const QModelIndex&, int first) {
+        if (!selectedEntry() && model_->rowCount() > 0)
+            list_->selectRow(std::min(first, model_->rowCount() - 1));
+    });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HistoryWindow::selectionChanged);
     connect(recording_, &QCheckBox::toggled, this, [this](bool on) {

@@ -311,8 +311,11 @@ void NotebookWindow::openWithDialog() {
 bool NotebookWindow::settleUnsaved() {
     if (!isWindowModified())
         return true;
-    QMessageBox box(QMessageBox::Question, kNotebookTitle,
-                    QStringLiteral("作业本“%1”有未保存的修改。要先保存吗？").arg(documentName()),
+    const QString question =
+        path_.isEmpty()
+            ? QStringLiteral("作业本有未保存的修改。要先保存吗？")
+            : QStringLiteral("作业本“%1”有未保存的修改。要先保存吗？").arg(documentName());
+    QMessageBox box(QMessageBox::Question, kNotebookTitle, question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
