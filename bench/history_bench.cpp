@@ -1,14 +1,22 @@
 // The history with 100 000 presses in it: opening it and showing the newest page, searching
-// it, and the cost of recording a press to the UI thread (the recorder's queue) and to the
-// recording thread (a synced transaction).
+// it, the cost of recording a press to the UI thread (the recorder's queue) and to the
+// recording thread (a synced transaction), and the history window opened on it and
+// searched, offscreen.
 #include "bench/RunBenchmarks.h"
+#include "names/NotebookNames.h"
 #include "notebook/HistoryRecorder.h"
 #include "notebook/HistoryStore.h"
 #include "notebook/SqliteConnection.h"
+#include "notebook/widgets/HistoryModel.h"
+#include "notebook/widgets/HistoryWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -163,8 +171,102 @@ constexpr int kAmount1098 = 100;
 // and their copies: 99 runs of them, and the 33 among presses 2 to 100.
 constexpr int kOnPeriodsPage = 1 + 333 * 100 + 33;
 
+// The window's list, painted as it would be shown.
+void PaintList(HistoryWindow& window) {
+    window.findChild<QTableView*>(QString::fromLatin1(history_window::kList))
+        ->viewport()
+        ->repaint();
+}
+
+// Waits until the window's count has come from its counting thread and is shown.
+bool WaitForCount(HistoryWindow& window) {
+    HistoryModel* model = window.model();
+    if (!model->total()) {
+        QEventLoop loop;
+        QObject::connect(model, &HistoryModel::totalChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    window.findChild<QLabel*>(QString::fromLatin1(history_window::kCount))->repaint();
+    return model->total().has_value();
+}
+
+// The history window opened on the long history: made, shown and painted with its first page
+// (its own read-only store opened, the first page read), and with its count, which follows
+// the first page a moment later from the window's counting thread.
+void OpenHistoryWindow(benchmark::State& state, bool counted) {
+    const QString folder = historyFolder();
+    if (folder.isEmpty()) {
+        state.SkipWithError("the history could not be made");
+        return;
+    }
+    HistoryRecorder recorder(folder); // not opened: the window only reads
+    for (auto _ : state) {
+        auto window = std::make_unique<HistoryWindow>(&recorder, folder);
+        window->show();
+        PaintList(*window);
+        const bool shown = (!counted || WaitForCount(*window)) &&
+                           window->model()->rowCount() == HistoryModel::kPageSize;
+        // Closing the window waits for a count under way: not part of opening it.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("the first page was not shown");
+            return;
+        }
+    }
+}
+
+// A search typed into the window and Enter pressed, answered: the first page of what it
+// finds listed and painted, and with its count, which follows from the counting thread.
+// Between the searches (untimed) the window goes back to listing every press.
+void SearchInWindow(benchmark::State& state, QString text, int expected, bool counted) {
+    const QString folder = historyFolder();
+    if (folder.isEmpty()) {
+        state.SkipWithError("the history could not be made");
+        return;
+    }
+    HistoryRecorder recorder(folder);
+    HistoryWindow window(&recorder, folder);
+    window.show();
+    WaitForCount(window);
+    for (auto _ : state) {
+        window.search(text);
+        PaintList(window);
+        if (counted)
+            WaitForCount(window);
+        const int listed = window.model()->rowCount();
+        const std::optional<int> found = window.model()->total();
+        state.PauseTiming();
+        window.search(QString());
+        WaitForCount(window);
+        state.ResumeTiming();
+        if (listed != std::min(expected, HistoryModel::kPageSize) ||
+            (counted && found != expected)) {
+            state.SkipWithError(("found " + std::to_string(found.value_or(-1))).c_str());
+            return;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(OpenHistoryWindow, first_page_shown, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenHistoryWindow, count_shown, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchInWindow, rare_indexed_first_page, kOldestAmount, 1, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchInWindow, rare_indexed_counted, kOldestAmount, 1, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchInWindow, common_two_cjk_first_page, QStringLiteral("金额"), kPresses,
+                  false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchInWindow, common_two_cjk_counted, QStringLiteral("金额"), kPresses, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchInWindow, rare_two_chars_first_page, QStringLiteral("1,"), 1, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchInWindow, rare_two_chars_counted, QStringLiteral("1,"), 1, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndShowNewestPage, for_recording, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndShowNewestPage, for_reading, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, rare_indexed, HistoryFilter{{}, {}, kOldestAmount}, 1)
@@ -184,6 +286,9 @@ BENCHMARK(RecordOnUiThread)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RecordOnRecordingThread)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The window is measured offscreen unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }
