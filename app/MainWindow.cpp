@@ -96,3 +96,23 @@ void MainWindow::switchPages() {
         page->setEnabled(selected);
     }
 }
+
+QStringList MainWindow::calculatorPages() const {
+    QStringList captions;
+    for (int i = 1; i < tabStrip_->count(); ++i)
+        captions << tabStrip_->tabText(i);
+    return captions;
+}
+
+QString MainWindow::pageOf(const QWidget* widget) const {
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i]->isAncestorOf(widget))
+            return tabStrip_->tabText(static_cast<int>(i));
+    return {};
+}
+
+void MainWindow::showPage(const QString& caption) {
+    for (int i = 0; i < tabStrip_->count(); ++i)
+        if (tabStrip_->tabText(i) == caption)
+            tabStrip_->setCurrentIndex(i);
+}

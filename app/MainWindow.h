@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -10,6 +11,13 @@ class QTabBar;
 class MainWindow : public QWidget {
   public:
     MainWindow();
+
+    // The tabs' captions of the three calculator pages and the page that holds a widget
+    // ("求 利 率"), or an empty text.
+    QStringList calculatorPages() const;
+    QString pageOf(const QWidget* widget) const;
+    // Brings the page of that caption into view, as a click on its tab does.
+    void showPage(const QString& caption);
 
   private:
     void load();

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "app/PressHistory.h"
 #include "notebook/HistoryFolder.h"
 #include "notebook/HistoryJsonLines.h"
 #include "notebook/HistoryStore.h"
@@ -137,5 +138,6 @@ int main(int argc, char* argv[]) {
     SetUpApplication(app);
     MainWindow window;
     window.show();
+    new PressHistory(&window, HistoryFolder()); // the window owns it
     return app.exec();
 }

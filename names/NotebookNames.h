@@ -37,3 +37,11 @@ inline constexpr const char* kSaveAs = "NotebookSaveAs";
 inline constexpr const char* kExportPdf = "NotebookExportPdf";
 inline constexpr const char* kExportHtml = "NotebookExportHtml";
 } // namespace notebook_window
+
+// The application's two actions that reach these windows: "历史记录…" (Ctrl+H, in every result
+// field's context menu and a button of the working window) and "加入作业本" (a button of the
+// working window), found by these names on the main window.
+namespace history_actions {
+inline constexpr const char* kShowHistory = "ShowHistory";
+inline constexpr const char* kAddToNotebook = "AddToNotebook";
+} // namespace history_actions

@@ -12,6 +12,9 @@ inline constexpr const char* kCopy = "WorkingCopy";
 inline constexpr const char* kWholeCurve = "WorkingWholeCurve";
 inline constexpr const char* kSaveChart = "WorkingSaveChart";
 inline constexpr const char* kExportPdf = "WorkingExportPdf";
+// Shown where the application keeps a history: open it, and add this press to the notebook.
+inline constexpr const char* kShowHistory = "WorkingShowHistory";
+inline constexpr const char* kAddToNotebook = "WorkingAddToNotebook";
 // The action "计算过程…" of each calculator group.
 inline constexpr const char* kShowAction = "ShowWorking";
 // The action "系数表…" of each factor group's result field.

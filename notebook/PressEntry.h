@@ -6,6 +6,9 @@
 
 // One value the press read, as the student typed it: a field's text, or the answer to one
 // of the prompts that ask for each period's amount.
+// The key of the k-th prompt's answer: kPromptKeyPrefix + "3" for the 3rd.
+inline const QString kPromptKeyPrefix = QStringLiteral("prompt:");
+
 struct PressInput {
     QString key;   // the field's objectName ("Pic2Frm3Pic1Txt1"), or "prompt:3" for the 3rd prompt
     QString label; // what the window calls it: "每期的金额", "第3期的金额"

@@ -29,8 +29,8 @@ bool KeepsApart(const QString& family, const QFont& size, const QString& text) {
         if (const quint32 glyph = GlyphOf(face, QChar(c)))
             radicals.insert(glyph);
     for (QChar c : text) {
-        if (c.unicode() < kFirstRadical)
-            continue; // Latin text and digits are not in doubt
+        if (c.unicode() < kFirstRadical || !c.isPrint() || c == QChar::ObjectReplacementCharacter)
+            continue; // Latin text and digits are not in doubt, nor a document's own markers
         const quint32 glyph = GlyphOf(face, c);
         if (glyph == 0 || radicals.contains(glyph))
             return false;

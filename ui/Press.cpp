@@ -5,40 +5,68 @@
 #include "common/widgets/ControlTable.h"
 #include "common/widgets/Dialogs.h"
 #include "common/widgets/DoubtMark.h"
+#include "common/widgets/PressedButton.h"
 #include "common/widgets/ResultField.h"
+#include "notebook/PressLog.h"
 #include "working/DoubtWords.h"
 #include "working/GroupWorking.h"
 #include "working/ShowWorking.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 Press::Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
              std::function<void()> reset)
-    : group_(group), resultField_(resultField), reset_(std::move(reset)), record_(record) {}
+    : group_(group), resultField_(resultField), reset_(std::move(reset)), record_(record) {
+    entry_.time = QDateTime::currentDateTimeUtc();
+    if (const QAbstractButton* button = PressedButton(group)) {
+        entry_.groupKey = button->objectName();
+        entry_.button = button->text();
+    }
+}
+
+Press::~Press() {
+    if (PressLog* log = PressLog::Of(group_->window()))
+        log->add(group_, entry());
+}
+
+PressEntry Press::entry() const {
+    PressEntry entry = entry_;
+    entry.result = resultField_->text();
+    for (const QLineEdit* field : group_->findChildren<QLineEdit*>())
+        if (const QString note = DoubtOf(field); !note.isEmpty())
+            entry.marks.push_back({field->objectName(), note});
+    return entry;
+}
 
 namespace {
 
-// The field's name as its label reads, without the blanks that space a caption out
+// The control's name as its label reads, without the blanks that space a caption out
 // ("现 值" is 现值), or its own name.
-QString FieldName(const QLineEdit* field) {
+QString FieldName(const QWidget* control) {
     QAccessibleInterface* face =
-        QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(field));
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
     QString name = face ? face->text(QAccessible::Name) : QString();
     name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-    return name.isEmpty() ? field->objectName() : name;
+    return name.isEmpty() ? control->objectName() : name;
 }
 
 } // namespace
 
 const FieldReading& Press::read(QLineEdit* field) {
     read_.push_back({field, FieldName(field), ReadField(field->text())});
+    entry_.inputs.push_back({field->objectName(), read_.back().name, field->text()});
     return read_.back().reading;
 }
 
-const FieldReading& Press::read(const QString& text, const QString& name) {
+const FieldReading& Press::read(const QString& text, const QString& name, PressInput input) {
     read_.push_back({nullptr, name, ReadField(text)});
+    entry_.inputs.push_back(std::move(input));
     return read_.back().reading;
 }
 
@@ -69,8 +97,9 @@ std::int16_t Press::count(QLineEdit* field) {
     return countOf(read_.back());
 }
 
-std::int16_t Press::count(const QString& text, const QString& name) {
-    read(text, name);
+std::int16_t Press::count(const QComboBox* list) {
+    const QString name = QString(list->accessibleName()).remove(QLatin1Char(' '));
+    read(list->currentText(), name, {list->objectName(), name, list->currentText()});
     return countOf(read_.back());
 }
 
@@ -79,8 +108,17 @@ calc::Typed<float> Press::typedHeld(QLineEdit* field) {
     return {hold(read_.back()), read_.back().reading.typed};
 }
 
-calc::Typed<float> Press::typedHeld(const QString& text, const QString& name) {
-    read(text, name);
+// A cancelled prompt reads as an empty answer, that is as the amount 0, and the press says so.
+calc::Typed<float> Press::typedHeld(const std::optional<QString>& answer, const QString& name) {
+    if (!answer)
+        cancelled_ << name;
+    const int prompt = static_cast<int>(
+        std::count_if(entry_.inputs.cbegin(), entry_.inputs.cend(), [](const PressInput& input) {
+            return input.key.startsWith(kPromptKeyPrefix);
+        }));
+    read(answer.value_or(QString()), name,
+         {kPromptKeyPrefix + QString::number(prompt + 1), name, answer.value_or(QString()),
+          !answer});
     return {hold(read_.back()), read_.back().reading.typed};
 }
 
@@ -89,10 +127,6 @@ calc::Typed<double> Press::typedValue(QLineEdit* field) {
     const bool finite = std::isfinite(reading.value);
     markUnreadable(finite, read_.back().name, NothingComputed::Limit::Double);
     return {finite ? reading.value : 0.0, reading.typed};
-}
-
-void Press::promptCancelled(const QString& name) {
-    cancelled_ << name;
 }
 
 bool Press::goesOn(double signProduct) {
@@ -111,7 +145,7 @@ bool Press::goesOnIf(bool signCheckPasses) {
     }
     if (signCheckPasses)
         return true;
-    ShowRetryMessage(group_->window());
+    showMessage(kRetryText);
     reset_();
     // The reset cleared the working; what stays is why nothing was computed.
     record_->recordNothing({true, {}});
@@ -122,7 +156,12 @@ void Press::showUnread() {
     WriteResult(resultField_, QString());
     record_->recordNothing(unread_, resultField_, promptDoubts());
     markDoubts();
-    ShowMessage(resultField_->window(), ReasonText(calc::Reason::InputOutOfRange));
+    showMessage(ReasonText(calc::Reason::InputOutOfRange));
+}
+
+void Press::showMessage(const QString& text) {
+    entry_.message = text;
+    ShowMessage(group_->window(), text);
 }
 
 void Press::show(calc::Computed computed, const QString& prefix) {
@@ -141,7 +180,7 @@ void Press::show(calc::Computed computed, const QString& prefix) {
     record_->record(std::move(computed.working), text, resultField_, promptDoubts(), notes);
     markDoubts();
     if (!shown.ok())
-        ShowMessage(resultField_->window(), ReasonText(shown.reason()));
+        showMessage(ReasonText(shown.reason()));
 }
 
 QStringList Press::promptDoubts() const {

@@ -3,6 +3,7 @@
 #include "calc/Decimal.h"
 #include "calc/Working.h"
 #include "common/FieldValue.h"
+#include "notebook/PressEntry.h"
 #include "working/WorkingRecord.h"
 
 #include <QString>
@@ -10,14 +11,17 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
 // One press of a compute button, from the field texts to the result field: it reads each
 // value once, ends the press with the right message when they cannot be used, and shows
-// what the computation gave, recording its working.
+// what the computation gave, recording its working. Once over, it hands what was typed and
+// what came of it to the window's press log (PressLog), where there is one.
 class Press {
   public:
     // group: the calculator group pressed; resultField: where its answer goes; record: where
@@ -25,6 +29,9 @@ class Press {
     // check fails.
     Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
           std::function<void()> reset);
+    ~Press();
+    Press(const Press&) = delete;
+    Press& operator=(const Press&) = delete;
 
     // The values of the press, each read once from its field's text (or a prompt's answer,
     // named for the working): held in single precision, as a count, in double precision,
@@ -33,12 +40,11 @@ class Press {
     // double range) reads as 0 and marks the press as out of range.
     float held(QLineEdit* field);
     std::int16_t count(QLineEdit* field);
-    std::int16_t count(const QString& text, const QString& name);
+    std::int16_t count(const QComboBox* list);
     calc::Typed<float> typedHeld(QLineEdit* field);
-    calc::Typed<float> typedHeld(const QString& text, const QString& name);
+    // A prompt's answer (nothing where it was cancelled), named for the working.
+    calc::Typed<float> typedHeld(const std::optional<QString>& answer, const QString& name);
     calc::Typed<double> typedValue(QLineEdit* field);
-    // A prompt of that name was cancelled: its amount reads as 0, and the press says so.
-    void promptCancelled(const QString& name);
 
     // Whether the press goes on to compute. It ends, with a message, when a value read so
     // far is out of range (the result field is cleared), or when the sign check fails: the
@@ -68,12 +74,16 @@ class Press {
         FieldReading reading;
     };
     const FieldReading& read(QLineEdit* field);
-    const FieldReading& read(const QString& text, const QString& name);
+    const FieldReading& read(const QString& text, const QString& name, PressInput input);
     float hold(const Read& read);
     std::int16_t countOf(const Read& read);
     // Notes a value that could not be read, for the working: which, and why not.
     void markUnreadable(bool readable, const QString& name, NothingComputed::Limit limit);
     bool goesOnIf(bool signCheckPasses);
+    void showMessage(const QString& text);
+    // What the press leaves in the history: the inputs read so far, the result field's text,
+    // the message and the marks now on the group's fields.
+    PressEntry entry() const;
     QStringList promptDoubts() const;
     void markDoubts();
 
@@ -84,6 +94,7 @@ class Press {
     std::vector<Read> read_;
     NothingComputed unread_; // each value that could not be read, with its limit
     QStringList cancelled_;  // the names of the prompts cancelled
+    PressEntry entry_;       // what was typed and shown, as far as the press has gone
 };
 
 // Clears the fields in the order given, as every reset does.

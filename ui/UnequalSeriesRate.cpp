@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -71,16 +72,21 @@ void UnequalSeriesRate::reset() {
     selectFirstPeriodCount();
 }
 
-std::vector<calc::Typed<float>> UnequalSeriesRate::askAmounts(std::int16_t periods, Press& press) {
+void UnequalSeriesRate::answerPromptsWith(std::vector<std::optional<QString>> answers) {
+    recordedAnswers_ = std::move(answers);
+}
+
+std::vector<calc::Typed<float>>
+UnequalSeriesRate::askAmounts(std::int16_t periods, Press& press,
+                              const std::vector<std::optional<QString>>& recorded) {
     std::vector<calc::Typed<float>> amounts;
     for (int i = 1; i <= periods; ++i) {
-        // A cancelled prompt reads as an empty answer, that is as the amount 0.
-        const QString prompt = QStringLiteral("请输入第%1期的金额").arg(i);
-        const std::optional<QString> answer = AskText(window(), prompt, QStringLiteral("0"));
-        const QString name = QStringLiteral("第%1期的金额").arg(i);
-        if (!answer)
-            press.promptCancelled(name);
-        amounts.push_back(press.typedHeld(answer.value_or(QString()), name));
+        const std::size_t index = static_cast<std::size_t>(i - 1);
+        const std::optional<QString> answer =
+            index < recorded.size() ? recorded[index]
+                                    : AskText(window(), QStringLiteral("请输入第%1期的金额").arg(i),
+                                              QStringLiteral("0"));
+        amounts.push_back(press.typedHeld(answer, QStringLiteral("第%1期的金额").arg(i)));
     }
     return amounts;
 }
@@ -89,11 +95,12 @@ std::vector<calc::Typed<float>> UnequalSeriesRate::askAmounts(std::int16_t perio
 // after the last prompt, without a computation.
 void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
     Press press(this, rate_, record_, [this] { reset(); });
-    const std::int16_t periods = press.count(periods_->currentText(), periods_->accessibleName());
+    const std::vector<std::optional<QString>> recorded = std::exchange(recordedAnswers_, {});
+    const std::int16_t periods = press.count(periods_);
     const calc::Typed<float> value = press.typedHeld(valueField);
     if (!press.goesOn(value.value))
         return;
-    const std::vector<calc::Typed<float>> amounts = askAmounts(periods, press);
+    const std::vector<calc::Typed<float>> amounts = askAmounts(periods, press, recorded);
     if (!press.allRead()) {
         press.showUnread();
         return;

@@ -4,8 +4,10 @@
 #include "calc/Outcome.h"
 #include "calc/Working.h"
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Press;
@@ -28,6 +30,10 @@ class UnequalSeriesRate : public QWidget {
     void reset();
     // Where the panel's presses record their working.
     WorkingRecord* record() const { return record_; }
+    // The next press takes its amounts from these answers, in order, instead of asking (a
+    // recorded press filled back; nothing for a cancelled prompt); where they run out, it
+    // asks. Only the next press: it forgets them once over.
+    void answerPromptsWith(std::vector<std::optional<QString>> answers);
 
   private:
     using RateSearch = calc::Computed (*)(const std::vector<calc::Typed<float>>& amounts,
@@ -35,12 +41,15 @@ class UnequalSeriesRate : public QWidget {
     // Asks for the amounts and searches the rate at which they are worth the value in
     // valueField.
     void compute(QLineEdit* valueField, RateSearch search);
-    // Asks for the amount of each period in turn, every prompt even after a cancelled one.
-    std::vector<calc::Typed<float>> askAmounts(std::int16_t periods, Press& press);
+    // Asks for the amount of each period in turn, every prompt even after a cancelled one;
+    // the recorded answers, where given, are taken instead of asking.
+    std::vector<calc::Typed<float>> askAmounts(std::int16_t periods, Press& press,
+                                               const std::vector<std::optional<QString>>& recorded);
 
     QComboBox* periods_;
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* rate_;
     WorkingRecord* record_;
+    std::vector<std::optional<QString>> recordedAnswers_;
 };

@@ -3,6 +3,7 @@
 #include "common/WindowPlacement.h"
 #include "common/widgets/Dialogs.h"
 #include "names/CashFlowNames.h"
+#include "names/NotebookNames.h"
 #include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
 #include "working/CashFlowDiagram.h"
@@ -18,7 +19,9 @@
 #include "working/WorkingTextView.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -203,9 +206,25 @@ QWidget* WorkingWindow::makeButtons() {
                         QStringLiteral("PDF 文件 (*.pdf)"), &WorkingWindow::exportPdf);
     });
 
+    // The application's history and notebook, where it keeps them (ownerAction).
+    showHistory_ = new QPushButton(kShowHistoryCaption);
+    showHistory_->setObjectName(working_window::kShowHistory);
+    addToNotebook_ = new QPushButton(kAddToNotebookCaption);
+    addToNotebook_->setObjectName(working_window::kAddToNotebook);
+    for (auto [button, action] : {std::pair(showHistory_, history_actions::kShowHistory),
+                                  std::pair(addToNotebook_, history_actions::kAddToNotebook)}) {
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, name = action] {
+            if (QAction* owned = ownerAction(name))
+                owned->trigger();
+        });
+    }
+
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(showHistory_);
+    row->addWidget(addToNotebook_);
     row->addStretch();
     for (QPushButton* button : {copy, wholeCurve_, saveChart_, exportPdf_})
         row->addWidget(button);
@@ -301,6 +320,7 @@ void WorkingWindow::refresh() {
     }
     summary_->setVisible(!summary_->text().isEmpty());
     exportPdf_->setEnabled(!title_.isEmpty());
+    addToNotebook_->setEnabled(!title_.isEmpty());
     refreshChart();
 }
 
@@ -354,6 +374,26 @@ void WorkingWindow::renderChart(QPainter& painter, const QRectF& target,
     chart->resize(logical);
     chart->layout()->activate(); // the axes and series take their places now, not later
     scene.render(&painter, target, QRectF(QPointF(), logical));
+}
+
+QString WorkingWindow::handInHtml() {
+    refresh();
+    if (title_.isEmpty())
+        return {};
+    QString html = html_;
+    if (hasChart()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        chartImage((kPrintedChartLayoutSize * kPrintedChartScale).toSize(), kPrintedChartLayoutSize)
+            .save(&buffer, "PNG");
+        html.replace(QStringLiteral("</body>"),
+                     QStringLiteral("<p><img src=\"data:image/png;base64,%1\" width=\"%2\" "
+                                    "alt=\"图表\"></p></body>")
+                         .arg(QString::fromLatin1(png.toBase64()))
+                         .arg(static_cast<int>(kPrintedChartLayoutSize.width())));
+    }
+    return html;
 }
 
 bool WorkingWindow::saveChart(const QString& path) const {
@@ -416,7 +456,13 @@ void WorkingWindow::writeWithDialog(const QString& caption, const QString& suffi
         ShowMessage(this, QStringLiteral("文件未能保存：") + path);
 }
 
+QAction* WorkingWindow::ownerAction(const char* name) const {
+    return owner_->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
 void WorkingWindow::showEvent(QShowEvent* event) {
+    showHistory_->setVisible(ownerAction(history_actions::kShowHistory) != nullptr);
+    addToNotebook_->setVisible(ownerAction(history_actions::kAddToNotebook) != nullptr);
     if (stale_)
         refresh();
     QWidget::showEvent(event);

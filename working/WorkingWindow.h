@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CashFlowDiagram;
+class QAction;
 class QChart;
 class QChartView;
 class QDateTime;
@@ -28,6 +29,8 @@ inline const QString kCopyCaption = QStringLiteral("复制");
 inline const QString kWholeCurveCaption = QStringLiteral("完整曲线");
 inline const QString kSaveChartCaption = QStringLiteral("保存图表");
 inline const QString kExportPdfCaption = QStringLiteral("导出 PDF…");
+inline const QString kShowHistoryCaption = QStringLiteral("历史记录…");
+inline const QString kAddToNotebookCaption = QStringLiteral("加入作业本");
 
 // The size in pixels of a saved chart.
 inline constexpr int kSavedChartWidth = 1600;
@@ -77,6 +80,9 @@ class WorkingWindow : public QWidget {
     // Writes the working and its chart below it to a PDF file of A4 pages (WriteDocumentPdf);
     // returns whether that succeeded.
     bool exportPdf(const QString& path) const;
+    // The working of the record followed as a homework hands it in: the copy's HTML, its
+    // cash-flow diagram and its chart as images inside it (data URLs); empty without a press.
+    QString handInHtml();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -95,6 +101,8 @@ class WorkingWindow : public QWidget {
     void placeAwayFrom(QWidget* group);
     // Gives the keyboard back to the calculator, where it was when the window was opened.
     void returnFocus();
+    // The main window's action of that name (history_actions), where the application made it.
+    QAction* ownerAction(const char* name) const;
     // The chart as shown, laid out at layout size and drawn on white into an image of those
     // pixels.
     QImage chartImage(QSize pixels, QSizeF layout) const;
@@ -124,6 +132,8 @@ class WorkingWindow : public QWidget {
     QPushButton* wholeCurve_;
     QPushButton* saveChart_;
     QPushButton* exportPdf_;
+    QPushButton* showHistory_;
+    QPushButton* addToNotebook_;
     ChartSpan span_ = ChartSpan::Answer;
     bool stale_ = true;   // the record changed while the window was hidden
     bool placed_ = false; // opened beside the main window once; then where the user put it

@@ -1,6 +1,7 @@
 #include "common/widgets/ControlTable.h"
 
 #include "common/widgets/Controls.h"
+#include "common/widgets/PressedButton.h"
 #include "common/widgets/ResultField.h"
 
 #include <QComboBox>
@@ -39,6 +40,9 @@ QWidget* Build(QWidget* group, const ControlRow& row) {
     case ControlKind::Button: {
         QPushButton* button = AddButton(group, row.name, caption, Rect(row.twips), row.tabIndex);
         button->setToolTip(QString::fromUtf8(row.tooltip));
+        // Before the group's own handler, which the group connects after building.
+        QObject::connect(button, &QPushButton::clicked, group,
+                         [group, button] { NotePressedButton(group, button); });
         return button;
     }
     case ControlKind::Option:

@@ -38,6 +38,11 @@ QString ResultTooltip(const QString& text, const QString& extra) {
 
 void PrepareResultField(QLineEdit* field) {
     field->installEventFilter(new SelectWholeTextOnDoubleClick(field));
+    field->setProperty("orvantaResultField", true);
+}
+
+bool IsResultField(const QLineEdit* field) {
+    return field->property("orvantaResultField").toBool();
 }
 
 void WriteResult(QLineEdit* field, const QString& text) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "notebook/PressEntry.h"
+
+#include <QObject>
+
+// Where a window's finished presses go: each press, once it has shown its result or its
+// message, hands its entry here with the group that made it. A window without one records
+// nothing. The application completes the entry (page and group captions) and records it.
+class PressLog : public QObject {
+    Q_OBJECT
+
+  public:
+    using QObject::QObject;
+
+    // The log of the window that holds group, or nullptr.
+    static PressLog* Of(const QObject* window);
+
+    void add(QObject* group, const PressEntry& entry) { emit pressed(group, entry); }
+
+  signals:
+    void pressed(QObject* group, const PressEntry& entry);
+};
