@@ -12,8 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries come from shlibdeps. Beside them: Qt's own Simplified Chinese texts for its
 # standard buttons, and a Chinese face, since every text of the window is Chinese and
 # without one it shows boxes: any of these serves, Noto first. The cursive face of AR PL
-# UKai gives the title page its look.
+# UKai gives the title page its look. The history and the notebook are SQLite files read
+# through Qt's QSQLITE driver, a plugin loaded at run time that shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-translations-l10n, fonts-noto-cjk | fonts-arphic-uming | fonts-arphic-ukai | fonts-wqy-zenhei")
+    "qt6-translations-l10n, libqt6sql6-sqlite, fonts-noto-cjk | fonts-arphic-uming | fonts-arphic-ukai | fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai")
 include(CPack)

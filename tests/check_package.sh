@@ -26,5 +26,6 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks Qt: $depends"; exit 1; }
 grep -q libqt6charts6 <<<"$depends" || { echo "Depends lacks Qt Charts: $depends"; exit 1; }
 grep -q qt6-translations-l10n <<<"$depends" || { echo "Depends lacks Qt's texts: $depends"; exit 1; }
+grep -q libqt6sql6-sqlite <<<"$depends" || { echo "Depends lacks the SQLite driver of the history: $depends"; exit 1; }
 grep -qE 'fonts-noto-cjk \| fonts-arphic' <<<"$depends" || { echo "Depends lacks a Chinese font: $depends"; exit 1; }
 echo "package ok: $deb"
