@@ -3,8 +3,11 @@
 // exact solutions take longest. The time of a press includes reading the fields, computing,
 // writing the result and opening and closing any box it shows, all on the user-interface
 // thread; the exact solution runs on the thread pool and is not part of it. Each press is
-// timed again with the working window open, and the arrival of its exact solution apart.
+// timed again with the working window open, and the arrival of its exact solution apart;
+// the quickest and the longest press again in a window that records its history, and the
+// start of a window with and without its history.
 #include "app/MainWindow.h"
+#include "app/PressHistory.h"
 #include "bench/ModalCloser.h"
 #include "bench/RunBenchmarks.h"
 #include "names/CoefficientPageNames.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -191,6 +195,8 @@ std::vector<PressCase> cases() {
 }
 
 MainWindow* window = nullptr;
+MainWindow* plainWindow = nullptr;
+MainWindow* recordingWindow = nullptr; // records its presses in a temporary folder
 
 // Sets the window up for the press; returns what is missing, or an empty string.
 std::string prepare(const PressCase& c) {
@@ -284,6 +290,27 @@ void exactArrives(benchmark::State& state, const PressCase& c) {
     }
 }
 
+// A press in the window that records its history: the entry's making and queueing are the
+// press's part; the writing runs on the recorder's thread.
+void pressRecorded(benchmark::State& state, const PressCase& c) {
+    window = recordingWindow;
+    press(state, c);
+    window = plainWindow;
+}
+
+// A window made and shown, with its history or without: the history opens on its own
+// thread once the event loop runs, so only making the recorder is part of the start.
+void startUp(benchmark::State& state, bool withHistory) {
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        MainWindow started;
+        started.show();
+        if (withHistory)
+            new PressHistory(&started, folder.path());
+        QApplication::processEvents();
+    }
+}
+
 // The offscreen platform warns about every box it opens; those lines would bury the table.
 void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
@@ -301,8 +328,13 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietOffscreenWarnings);
     QApplication app(argc, argv);
     auto owned = std::make_unique<MainWindow>();
-    window = owned.get();
+    window = plainWindow = owned.get();
     window->show();
+    QTemporaryDir historyFolder;
+    auto recording = std::make_unique<MainWindow>();
+    recordingWindow = recording.get();
+    new PressHistory(recordingWindow, historyFolder.path());
+    recordingWindow->show();
     QApplication::processEvents();
 
     for (const PressCase& c : cases()) {
@@ -318,5 +350,17 @@ int main(int argc, char** argv) {
                                      [c](benchmark::State& state) { exactArrives(state, c); })
             ->Unit(benchmark::kMillisecond);
     }
+    for (const PressCase& c : cases())
+        if (c.name == "SingleSumFactors" || c.name == "UnequalSeriesRate/n=20/unmet")
+            benchmark::RegisterBenchmark(
+                ("Recorded/" + c.name + '/' + c.button.toStdString()).c_str(),
+                [c](benchmark::State& state) { pressRecorded(state, c); })
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartUp/window", [](benchmark::State& state) {
+        startUp(state, false);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartUp/window_and_history", [](benchmark::State& state) {
+        startUp(state, true);
+    })->Unit(benchmark::kMillisecond);
     return RunBenchmarks(argc, argv);
 }
