@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders each of the four pages of the real window under Xvfb to docs/screenshots/, the
 # working window of an equal-series rate search with its doubtful answer marked in the main
-# window, and the factor table opened from a factor's result.
+# window, the factor table opened from a factor's result, the history of those presses and
+# a notebook made from it. The history goes to a temporary folder, not the user's own.
 # Usage: bash scripts/screenshots.sh [path/to/orvanta]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,8 @@ bash scripts/install-deps.sh xvfb xauth xdotool imagemagick
 exe=${1:-build/release/app/orvanta}
 [[ -x $exe ]] || { echo "build the calculator first (bash scripts/run.sh) or name it"; exit 1; }
 mkdir -p docs/screenshots
+export XDG_DATA_HOME
+XDG_DATA_HOME=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     exe=$1
     "$exe" & pid=$!
@@ -49,15 +52,30 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     sleep 0.3
     import -window "$window" docs/screenshots/doubtful.png
     # The factor table at the cell of a press: (P/A, 10 %, 10) from the annuity group,
-    # through the last item of the result field context menu, "系数表…".
+    # through the item before the last of the result field context menu, "系数表…".
     at 104 20
     sleep 0.3
     xdotool mousemove --window "$window" 362 137 click 3
     sleep 0.4
-    xdotool key Up Return
+    xdotool key Up Up Return
     table=$(timeout 20 xdotool search --sync --onlyvisible --name "^系数表" | head -n 1)
     sleep 0.8
     import -window "$table" docs/screenshots/factor-table.png
+    # The history (Ctrl+H), newest first; the rate search added to a notebook.
+    xdotool key Escape
+    sleep 0.3
+    xdotool key ctrl+h
+    history=$(timeout 20 xdotool search --sync --onlyvisible --name "^历史记录" | head -n 1)
+    sleep 0.8
+    import -window "$history" docs/screenshots/history.png
+    xdotool search --name "^历史记录" windowactivate --sync 2>/dev/null || true
+    xdotool mousemove --window "$history" 300 80 click 1
+    sleep 0.3
+    xdotool key alt+n
+    notebook=$(timeout 20 xdotool search --sync --onlyvisible --name "作业本" | head -n 1)
+    sleep 0.8
+    import -window "$notebook" docs/screenshots/notebook.png
     kill $pid
 ' _ "$exe"
+rm -rf "$XDG_DATA_HOME"
 ls docs/screenshots

@@ -316,8 +316,10 @@ TEST(HomeworkOfFive, SurvivesAKillAndPrintsAsOneNotebook) {
     EXPECT_GE(PdfImages(pdf).size(), 10);
     if (const QString keep = qEnvironmentVariable("ORVANTA_KEEP_HOMEWORK"); !keep.isEmpty()) {
         QFile::copy(pdf, keep + QStringLiteral("/作业.pdf"));
-        QFile::copy(folder.filePath(QStringLiteral("history.sqlite")),
-                    keep + QStringLiteral("/history.sqlite"));
+        // The presses may still sit in the write-ahead log: it goes along.
+        for (const char* suffix : {"", "-wal"})
+            QFile::copy(folder.filePath(QStringLiteral("history.sqlite") + QLatin1String(suffix)),
+                        keep + QStringLiteral("/history.sqlite") + QLatin1String(suffix));
     }
 }
 
