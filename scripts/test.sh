@@ -41,7 +41,9 @@ if [[ "${ORVANTA_QUICK:-0}" == 1 ]]; then
 fi
 
 echo "== sanitized build (ASan, UBSan): every test"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON >/dev/null
+# -O1, as the sanitizers' authors advise: quick to build, and the stack traces stay whole.
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -DNDEBUG" \
+    -DORVANTA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 # The checks labelled release-only (the desktop metadata, the package, the AT-SPI check) and
 # the literal worst cases would only repeat the release run, slowly.
