@@ -15,6 +15,7 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,9 @@ TEST(WorkingHandedIn, ALongWorkingPrintsOnNumberedSearchablePages) {
         std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
         EXPECT_GE(heights[heights.size() / 2], 9.0);
     }
+    // For a person to look at: ORVANTA_KEEP_PDF names a folder the PDF is copied to.
+    if (const QString keep = qEnvironmentVariable("ORVANTA_KEEP_PDF"); !keep.isEmpty())
+        QFile::copy(path, keep + QStringLiteral("/二十期.pdf"));
 }
 
 // A screen reader hears the summary's text, and the working with its powers as the copy writes
