@@ -19,8 +19,11 @@ unset QT_QPA_PLATFORM
 # The check starts once the accessibility bus has taken its name on the session bus, which
 # may take a while on a busy machine (after 30 s the check starts anyway, and says why it
 # fails).
+# The virtual display's own complaints go to a file, shown when the calculator cannot start.
+xvfb_log=$(mktemp)
+trap 'rm -f "$xvfb_log"' EXIT
 check() {
-    xvfb-run -a -s "-screen 0 640x480x24" dbus-run-session -- bash -c '
+    xvfb-run "$@" -e "$xvfb_log" -s "-screen 0 640x480x24" dbus-run-session -- bash -c '
         "$1" --launch-immediately & bus=$!
         for ((tenths = 0; tenths < 300; ++tenths)); do
             dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -34,12 +37,17 @@ check() {
     ' _ "$launcher" "$python" "$exe"
 }
 # On a shared machine another virtual display may take the same number at the same moment,
-# and the calculator then never starts: that case, status 3, is tried once more.
+# and the calculator then never starts: that case, status 3, is tried twice more, on a
+# display number drawn at random, away from the one every xvfb-run tries first.
 status=0
-check || status=$?
-if ((status == 3)); then
-    echo "== the calculator did not start; once more"
+check -a || status=$?
+for attempt in 2 3; do
+    ((status == 3)) || break
+    echo "== the calculator did not start; the virtual display said:"
+    cat "$xvfb_log"
+    echo "== attempt $attempt"
+    sleep 1
     status=0
-    check || status=$?
-fi
+    check -n $((200 + RANDOM % 700)) || status=$?
+done
 exit "$status"
