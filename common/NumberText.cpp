@@ -196,6 +196,18 @@ QString Superscript(const QString& exponent) {
     return QString::fromStdString(Superscripted(exponent.toStdString()));
 }
 
+QString PowerOfTenText(int exponent) {
+    return Superscript(QString::number(exponent));
+}
+
+QString WholeText(long long value) {
+    return value < 0 ? QStringLiteral("−") + QString::number(-value) : QString::number(value);
+}
+
+QString TimeText(double time, int significant) {
+    return QString::number(time, 'g', significant);
+}
+
 QString Subscript(int index) {
     static const char* const kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
     std::string written;

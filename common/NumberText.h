@@ -7,7 +7,8 @@
 
 // Every number the program writes as text, in a few named styles: the window's own result
 // text; the working's numbers as a person writes them; a number as typed; an exact solution.
-// Nothing else turns a number into text.
+// Nothing else turns a number a person reads into text (a link's address and the pixels of
+// an HTML image tag are not read).
 
 // ---- The window's result text ----------------------------------------------------------
 
@@ -36,6 +37,12 @@ QString OnePlus(const QString& rate);
 // An exponent in superscript digits: "⁻¹⁴"; an index in subscript digits: "₁₂".
 QString Superscript(const QString& exponent);
 QString Subscript(int index);
+// A power of ten in superscript digits: "⁻¹⁴", "³⁰".
+QString PowerOfTenText(int exponent);
+// A whole number, a count or an exponent, its minus as on paper: "360", "−3".
+QString WholeText(long long value);
+// A time on an axis, to at most `significant` digits without trailing zeros: "0", "2.5".
+QString TimeText(double time, int significant);
 
 // ---- Rough figures in notes and marks -----------------------------------------------------
 // A difference in percent to three digits, whole from a thousand on: "25.7", "1235".

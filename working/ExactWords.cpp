@@ -58,8 +58,7 @@ QString UnequalSum(const ExactQuestion& q, const QString& rate) {
         calc::Decimal a = q.amounts[static_cast<std::size_t>(j - 1)];
         const bool minus = a.negative && !a.isZero();
         a.negative = false;
-        const QString power =
-            exponent < 0 ? QStringLiteral("−%1").arg(-exponent) : QString::number(exponent);
+        const QString power = WholeText(exponent);
         sum += (minus ? (j > 1 ? QStringLiteral(" − ") : QStringLiteral("−"))
                       : (j > 1 ? QStringLiteral(" + ") : QString())) +
                Typed(a) + QStringLiteral(" × ") + OnePlus(rate) + QStringLiteral("^") + power;
@@ -71,7 +70,7 @@ QString UnequalSum(const ExactQuestion& q, const QString& rate) {
 QString LeftSide(const ExactQuestion& q, const QString& x) {
     switch (q.kind) {
     case Kind::EqualSeriesRate: {
-        const QString n = QString::number(q.periods);
+        const QString n = WholeText(q.periods);
         return Typed(q.amounts.at(0)) +
                (Present(q) ? QStringLiteral(" × (P/A, %1, %2)").arg(x, n)
                            : QStringLiteral(" × (F/A, %1, %2) × %3").arg(x, n, OnePlus(x)));
@@ -179,7 +178,7 @@ QString WhyNone(const ExactSolution& exact) {
         if (m == std::round(m))
             return why +
                    QStringLiteral("%1 与 %2 的绝对值在 n = %3 时相等，但符号不同：方程没有实数解。")
-                       .arg(power, argument, QString::number(n, 'f', 0));
+                       .arg(power, argument, WholeText(static_cast<long long>(n)));
         return why + QStringLiteral("%1 与 %2 的绝对值相等时 n 约为 %3，不是整数：方程没有实数解。")
                          .arg(power, argument, WrittenComputed(n, 6));
     }
@@ -362,7 +361,7 @@ ExactLines ExactWords(const calc::Working& working) {
     const auto count = exact.roots.size();
     if (count > 1)
         lines.count = QStringLiteral("共 %1 个实数解（方程 %2，%3）：")
-                          .arg(QString::number(count), equation,
+                          .arg(WholeText(static_cast<long long>(count)), equation,
                                IsRate(q) ? kRateRange
                                          : (exact.wholeOnly ? QStringLiteral("n 为整数")
                                                             : QStringLiteral("n 为任意实数")));

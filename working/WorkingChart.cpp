@@ -123,7 +123,7 @@ double setUpAxis(QValueAxis* axis, const QString& title, double low, double high
     const double unit = std::pow(10.0, exponent);
     QString text = title;
     if (exponent != 0)
-        text += QStringLiteral("（×10%1）").arg(Superscript(QString::number(exponent)));
+        text += QStringLiteral("（×10%1）").arg(PowerOfTenText(exponent));
     axis->setTitleText(text);
     axis->setTitleFont(scaledFont(1.0));
     axis->setLabelsFont(scaledFont(0.9));
