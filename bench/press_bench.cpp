@@ -15,6 +15,7 @@
 #include "names/PeriodPageNames.h"
 #include "names/RatePageNames.h"
 #include "names/WorkingWindowNames.h"
+#include "working/WorkingWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -198,8 +199,13 @@ MainWindow* window = nullptr;
 MainWindow* plainWindow = nullptr;
 MainWindow* recordingWindow = nullptr; // records its presses in a temporary folder
 
-// Sets the window up for the press; returns what is missing, or an empty string.
+// Sets the window up for the press, with no working window open that a case before left;
+// returns what is missing, or an empty string.
 std::string prepare(const PressCase& c) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<WorkingWindow*>(top))
+            top->close();
+    QApplication::processEvents();
     auto* bar = window->findChild<QTabBar*>(main_window::kTabStrip);
     if (!bar)
         return std::string("no tab strip ") + main_window::kTabStrip;

@@ -30,16 +30,21 @@ CashFlowDiagram::CashFlowDiagram(QWidget* parent) : QWidget(parent) {
 
 void CashFlowDiagram::setCashFlow(const CashFlow& flow) {
     flow_ = flow;
+    heights_.clear();
     setAccessibleDescription(CashFlowDescription(flow_));
     updateGeometry();
     update();
 }
 
 int CashFlowDiagram::heightForWidth(int width) const {
+    if (const auto known = heights_.constFind(width); known != heights_.cend())
+        return *known;
     const CashFlowLayout layout = LayOutCashFlow(flow_, width, font(), this);
     // A diagram wider than the widget is drawn smaller, and so less high.
     const qreal scale = std::min(1.0, width / layout.size.width());
-    return static_cast<int>(std::ceil(layout.size.height() * scale));
+    const int height = static_cast<int>(std::ceil(layout.size.height() * scale));
+    heights_.insert(width, height);
+    return height;
 }
 
 QSize CashFlowDiagram::sizeHint() const {
@@ -57,7 +62,9 @@ void CashFlowDiagram::paintEvent(QPaintEvent*) {
 }
 
 void CashFlowDiagram::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        heights_.clear();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "working/CashFlowDiagramData.h"
 
+#include <QHash>
 #include <QWidget>
 
 // The cash-flow diagram (现金流量图) of a working, on screen: it takes its parent's width
@@ -27,4 +28,7 @@ class CashFlowDiagram : public QWidget {
 
   private:
     CashFlow flow_;
+    // The height at each width asked: a layout pass asks several times, and laying out a
+    // long series is not free.
+    mutable QHash<int, int> heights_;
 };

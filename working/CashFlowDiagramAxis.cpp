@@ -1,5 +1,7 @@
 #include "working/CashFlowDiagramAxis.h"
 
+#include "common/NumberText.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -31,43 +33,83 @@ struct ArrowLook {
     bool operator==(const ArrowLook& other) const { return tied() == other.tied(); }
     bool operator<(const ArrowLook& other) const { return tied() < other.tied(); }
 };
-using PeriodLook = std::vector<ArrowLook>;
 
-// What each period with arrows shows, in an order that makes two periods that look alike
-// compare equal. Periods without arrows all look alike, empty, and are not held.
-std::map<int, PeriodLook> Looks(const CashFlow& flow, int end) {
-    std::map<int, PeriodLook> looks;
-    for (const CashFlowArrow& arrow : flow.arrows) {
-        if (!CashFlowOnAxis(arrow, end))
-            continue;
-        const int period = CashFlowPeriodOf(arrow.time);
-        looks[period].push_back(
-            {arrow.time - period, arrow.direction >= 0, arrow.unknown, arrow.label});
+// One arrow's look at its period.
+struct PeriodArrow {
+    int period;
+    ArrowLook look;
+
+    bool operator<(const PeriodArrow& other) const {
+        return std::tie(period, look) < std::tie(other.period, other.look);
     }
-    for (auto& [period, look] : looks)
-        std::sort(look.begin(), look.end());
-    return looks;
-}
+};
+
+// What each period with arrows shows: its arrows' looks, one period after another, in an
+// order that makes two periods that look alike compare equal. Periods without arrows all look
+// alike, empty, and are not held. One flat list, since a long series has an arrow at each of
+// tens of thousands of periods.
+class Looks {
+  public:
+    Looks(const CashFlow& flow, int end) {
+        arrows_.reserve(static_cast<std::size_t>(flow.arrows.size()));
+        for (const CashFlowArrow& arrow : flow.arrows) {
+            if (!CashFlowOnAxis(arrow, end))
+                continue;
+            const int period = CashFlowPeriodOf(arrow.time);
+            arrows_.push_back(
+                {period, {arrow.time - period, arrow.direction >= 0, arrow.unknown, arrow.label}});
+        }
+        // Arrows mostly come in order of time: only the few at one period need sorting then.
+        const auto byPeriod = [](const PeriodArrow& a, const PeriodArrow& b) {
+            return a.period < b.period;
+        };
+        if (!std::is_sorted(arrows_.begin(), arrows_.end(), byPeriod))
+            std::stable_sort(arrows_.begin(), arrows_.end(), byPeriod);
+        for (std::size_t i = 0; i < arrows_.size(); ++i)
+            if (i == 0 || arrows_[i].period != arrows_[i - 1].period)
+                starts_.push_back(i);
+        starts_.push_back(arrows_.size());
+        for (std::size_t k = 0; k + 1 < starts_.size(); ++k)
+            if (starts_[k + 1] - starts_[k] > 1)
+                std::sort(arrows_.begin() + static_cast<std::ptrdiff_t>(starts_[k]),
+                          arrows_.begin() + static_cast<std::ptrdiff_t>(starts_[k + 1]));
+    }
+
+    // The periods with arrows, in order: the k-th of them, and how many there are.
+    std::size_t count() const { return starts_.size() - 1; }
+    int period(std::size_t k) const { return arrows_[starts_[k]].period; }
+
+    // Whether the k-th and the j-th period with arrows look alike.
+    bool alike(std::size_t k, std::size_t j) const {
+        if (starts_[k + 1] - starts_[k] != starts_[j + 1] - starts_[j])
+            return false;
+        for (std::size_t a = starts_[k], b = starts_[j]; a < starts_[k + 1]; ++a, ++b)
+            if (!(arrows_[a].look == arrows_[b].look))
+                return false;
+        return true;
+    }
+
+  private:
+    std::vector<PeriodArrow> arrows_;
+    std::vector<std::size_t> starts_; // where each period's arrows begin, and the end
+};
 
 // The periods no elision may hide: both ends, each period that looks unlike a neighbour, and
 // the period after an arrow that falls between two. Only a period with arrows, or an empty
 // one beside it, can look unlike a neighbour.
 std::set<int> PeriodsThatDiffer(const CashFlow& flow, int end) {
-    const std::map<int, PeriodLook> looks = Looks(flow, end);
+    const Looks looks(flow, end);
     std::set<int> periods{0, end};
     const auto keep = [&](int period) {
         if (period > 0 && period < end)
             periods.insert(period);
     };
-    const PeriodLook none;
-    for (auto at = looks.begin(); at != looks.end(); ++at) {
-        const auto& [period, look] = *at;
-        const auto before = at == looks.begin() ? looks.end() : std::prev(at);
-        const auto after = std::next(at);
-        const bool arrowsBefore = before != looks.end() && before->first == period - 1;
-        const bool arrowsAfter = after != looks.end() && after->first == period + 1;
-        if (look != (arrowsBefore ? before->second : none) ||
-            look != (arrowsAfter ? after->second : none))
+    // A period with arrows differs from an empty neighbour, and from one with other arrows.
+    for (std::size_t k = 0; k < looks.count(); ++k) {
+        const int period = looks.period(k);
+        const bool arrowsBefore = k > 0 && looks.period(k - 1) == period - 1;
+        const bool arrowsAfter = k + 1 < looks.count() && looks.period(k + 1) == period + 1;
+        if (!arrowsBefore || !looks.alike(k, k - 1) || !arrowsAfter || !looks.alike(k, k + 1))
             keep(period);
         if (!arrowsBefore)
             keep(period - 1);
@@ -131,13 +173,12 @@ int CashFlowPeriodOf(double time) {
     return static_cast<int>(std::floor(time));
 }
 
-QString CashFlowTimeText(const CashFlow& flow, double time) {
-    const int end = CashFlowAxisEnd(flow);
+QString CashFlowTimeText(const CashFlow& flow, int end, double time) {
     if (!flow.periodsUnknown || time <= end / 2)
-        return QString::number(time, 'g', kTimeDigits);
+        return TimeText(time, kTimeDigits);
     if (time == end)
         return QStringLiteral("n");
-    return QStringLiteral("n−") + QString::number(end - time, 'g', kTimeDigits);
+    return QStringLiteral("n−") + TimeText(end - time, kTimeDigits);
 }
 
 QList<CashFlowAxis> CashFlowAxisChoices(const CashFlow& flow, int maxSlots) {

@@ -34,7 +34,8 @@ int CashFlowPeriodOf(double time);
 
 // What a tick or a time reads: "3", or from the end where the number of periods is
 // unknown, "n", "n−1" … for the later half of the axis.
-QString CashFlowTimeText(const CashFlow& flow, double time);
+// end is CashFlowAxisEnd(flow), found once by the caller: a long series has many arrows.
+QString CashFlowTimeText(const CashFlow& flow, int end, double time);
 
 // The axes that may be drawn, from the fullest to the sparest, each of at most maxSlots
 // places except the last, which is drawn whatever the room: every period; the periods that

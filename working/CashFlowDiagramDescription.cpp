@@ -2,10 +2,11 @@
 
 #include "working/CashFlowDiagramAxis.h"
 
-#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -36,8 +37,7 @@ QString AmountText(const CashFlowArrow& arrow) {
 
 // The arrows on the axis in order of time, runs of alike arrows at consecutive whole periods
 // joined. Sorted by time, an arrow can only continue the latest run of its kind.
-std::vector<Run> Runs(const CashFlow& flow) {
-    const int end = CashFlowAxisEnd(flow);
+std::vector<Run> Runs(const CashFlow& flow, int end) {
     std::vector<const CashFlowArrow*> arrows;
     for (const CashFlowArrow& arrow : flow.arrows)
         if (CashFlowOnAxis(arrow, end))
@@ -46,32 +46,30 @@ std::vector<Run> Runs(const CashFlow& flow) {
         arrows.begin(), arrows.end(),
         [](const CashFlowArrow* a, const CashFlowArrow* b) { return a->time < b->time; });
     std::vector<Run> runs;
-    QHash<QString, std::size_t> latestOfKind;
+    // A long series has tens of thousands of arrows: the kind is compared, never written out.
+    std::map<std::tuple<bool, bool, QString>, std::size_t> latestOfKind;
     for (const CashFlowArrow* arrow : arrows) {
-        const QString kind = QStringLiteral("%1|%2|%3")
-                                 .arg(arrow->direction < 0)
-                                 .arg(arrow->unknown)
-                                 .arg(arrow->label);
-        const auto latest = latestOfKind.constFind(kind);
-        if (latest != latestOfKind.cend() && runs[*latest].to + 1 == arrow->time &&
+        const auto kind = std::make_tuple(arrow->direction < 0, arrow->unknown, arrow->label);
+        const auto latest = latestOfKind.find(kind);
+        if (latest != latestOfKind.end() && runs[latest->second].to + 1 == arrow->time &&
             arrow->time == std::floor(arrow->time)) {
-            runs[*latest].to = arrow->time;
+            runs[latest->second].to = arrow->time;
             continue;
         }
-        latestOfKind.insert(kind, runs.size());
+        latestOfKind.insert_or_assign(kind, runs.size());
         runs.push_back({arrow, arrow->time, arrow->time});
     }
     return runs;
 }
 
-QString RunText(const CashFlow& flow, const Run& run) {
+QString RunText(const CashFlow& flow, int end, const Run& run) {
     const QString direction =
         run.arrow->direction < 0 ? QStringLiteral("向下 ") : QStringLiteral("向上 ");
     if (run.from == run.to)
-        return QStringLiteral("第 ") + CashFlowTimeText(flow, run.from) + QStringLiteral(" 期") +
-               direction + AmountText(*run.arrow);
-    return QStringLiteral("第 ") + CashFlowTimeText(flow, run.from) + QStringLiteral(" 至 ") +
-           CashFlowTimeText(flow, run.to) + QStringLiteral(" 期每期") + direction +
+        return QStringLiteral("第 ") + CashFlowTimeText(flow, end, run.from) +
+               QStringLiteral(" 期") + direction + AmountText(*run.arrow);
+    return QStringLiteral("第 ") + CashFlowTimeText(flow, end, run.from) + QStringLiteral(" 至 ") +
+           CashFlowTimeText(flow, end, run.to) + QStringLiteral(" 期每期") + direction +
            AmountText(*run.arrow);
 }
 
@@ -87,10 +85,11 @@ QStringList CashFlowNotes(const CashFlow& flow) {
 }
 
 QString CashFlowDescription(const CashFlow& flow) {
-    QStringList parts{QStringLiteral("时间轴 0 至 ") +
-                      CashFlowTimeText(flow, CashFlowAxisEnd(flow)) + QStringLiteral(" 期")};
-    for (const Run& run : Runs(flow))
-        parts << RunText(flow, run);
+    const int end = CashFlowAxisEnd(flow);
+    QStringList parts{QStringLiteral("时间轴 0 至 ") + CashFlowTimeText(flow, end, end) +
+                      QStringLiteral(" 期")};
+    for (const Run& run : Runs(flow, end))
+        parts << RunText(flow, end, run);
     const QStringList notes = CashFlowNotes(flow);
     if (!notes.isEmpty())
         parts << QStringLiteral("未知 ") + notes.join(QStringLiteral("，"));

@@ -93,8 +93,8 @@ qreal ArrowLength(const CashFlowArrow& arrow, qreal largest, const Measures& m) 
            m.em;
 }
 
-QString SlotText(const CashFlow& flow, const CashFlowSlot& slot) {
-    return slot.elided ? kElision : CashFlowTimeText(flow, slot.first);
+QString SlotText(const CashFlow& flow, int end, const CashFlowSlot& slot) {
+    return slot.elided ? kElision : CashFlowTimeText(flow, end, slot.first);
 }
 
 // Which slot shows each period, the ticks alone.
@@ -144,7 +144,8 @@ class Attempt {
   public:
     Attempt(const CashFlow& flow, const CashFlowAxis& axis, qreal width, const Measures& m,
             bool lastChoice)
-        : flow_(flow), axis_(axis), width_(width), m_(m), lastChoice_(lastChoice) {}
+        : flow_(flow), end_(CashFlowAxisEnd(flow)), axis_(axis), width_(width), m_(m),
+          lastChoice_(lastChoice) {}
 
     std::optional<CashFlowLayout> run() {
         collectArrows();
@@ -163,7 +164,7 @@ class Attempt {
         const QHash<int, int> slotOf = SlotOfPeriod(axis_);
         hiddenAbove_.assign(axis_.size(), false);
         hiddenBelow_.assign(axis_.size(), false);
-        const int end = CashFlowAxisEnd(flow_);
+        const int end = end_;
         for (const CashFlowArrow& arrow : flow_.arrows) {
             if (!CashFlowOnAxis(arrow, end))
                 continue;
@@ -193,7 +194,7 @@ class Attempt {
         const qreal em = m_.em;
         qreal widestText = 0;
         for (const CashFlowSlot& slot : axis_)
-            widestText = std::max(widestText, m_.width(SlotText(flow_, slot)));
+            widestText = std::max(widestText, m_.width(SlotText(flow_, end_, slot)));
         notes_ = CashFlowNotes(flow_);
         qreal widestNote = 0;
         for (const QString& note : notes_)
@@ -203,12 +204,12 @@ class Attempt {
         // Room for half the label of an arrow at either end, so that it is centred on its
         // arrow, only up to a point: a long label is moved inwards instead.
         const qreal left =
-            std::max({kEdgeRoom * em, m_.width(SlotText(flow_, axis_[0])) / 2,
+            std::max({kEdgeRoom * em, m_.width(SlotText(flow_, end_, axis_[0])) / 2,
                       std::min(widestLabelAt(0) / 2 + kLabelClearance * em, kLabelOverhang * em)});
         const qreal tail =
             kAxisTail * em + (notes_.isEmpty() ? 0 : kNoteGap * em + widestNote + kMargin * em);
         const qreal right = std::max(
-            {tail, m_.width(SlotText(flow_, axis_[last])) / 2,
+            {tail, m_.width(SlotText(flow_, end_, axis_[last])) / 2,
              std::min(widestLabelAt(last) / 2 + kLabelClearance * em, kLabelOverhang * em)});
         const qreal narrowest =
             std::max(kNarrowestSpacing * em, widestText + kTickTextClearance * em);
@@ -243,11 +244,11 @@ class Attempt {
         const qreal hiddenMiddle = kShortestArrow * em / 2;
         for (int i = 0; i < axis_.size(); ++i) {
             const CashFlowSlot& slot = axis_[i];
-            const QRectF textRect = m_.textRect(SlotText(flow_, slot), slotX(i), textTop);
+            const QRectF textRect = m_.textRect(SlotText(flow_, end_, slot), slotX(i), textTop);
             obstacles_.add(textRect);
             if (!slot.elided) {
-                layout_.ticks << CashFlowTickPlace{slot.first, SlotText(flow_, slot), slotX(i),
-                                                   textRect};
+                layout_.ticks << CashFlowTickPlace{slot.first, SlotText(flow_, end_, slot),
+                                                   slotX(i), textRect};
                 continue;
             }
             CashFlowElisionPlace elision{slot.first, slot.last, slotX(i), textRect, {}, {}};
@@ -383,6 +384,7 @@ class Attempt {
     }
 
     const CashFlow& flow_;
+    const int end_; // the axis's last period
     const CashFlowAxis& axis_;
     const qreal width_;
     const Measures& m_;

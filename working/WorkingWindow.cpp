@@ -298,20 +298,18 @@ void WorkingWindow::refresh() {
         const CashFlow flow = working ? CashFlowOf(*working) : CashFlow();
         diagram_->setCashFlow(flow);
         diagram_->setVisible(!flow.arrows.isEmpty());
-        html_ = HtmlText(
-            page, false,
-            flow.arrows.isEmpty() ? QString() : CashFlowImageTag(flow, kCopiedDiagramSize, font()));
         text_->setHtml(HtmlText(page));
         text_->setSpokenText(SpokenText(page));
         summary_->setText(WorkingSummary(page).join(QLatin1Char('\n')));
         summary_->setAccessibleDescription(WorkingSummary(page, true).join(QLatin1Char('\n')));
+        page_ = std::move(page);
     } else {
         title_.clear();
         plainText_ = kNotComputedText;
-        html_ = kNotComputedText.toHtmlEscaped();
+        page_.reset();
         // Anew, not over the old document: no link of the last press lives on in it.
         text_->clear();
-        text_->setHtml(html_);
+        text_->setHtml(kNotComputedText.toHtmlEscaped());
         diagram_->setCashFlow(CashFlow());
         diagram_->hide();
         text_->setSpokenText(kNotComputedText);
@@ -358,9 +356,19 @@ QString WorkingWindow::text() const {
     return plainText_;
 }
 
+// The page as copied and printed: its HTML without the window's links, the diagram drawn in.
+QString WorkingWindow::copiedHtml() const {
+    if (!page_)
+        return kNotComputedText.toHtmlEscaped();
+    const CashFlow& flow = diagram_->cashFlow();
+    return HtmlText(*page_, false,
+                    flow.arrows.isEmpty() ? QString()
+                                          : CashFlowImageTag(flow, kCopiedDiagramSize, font()));
+}
+
 void WorkingWindow::copyText() const {
     auto* data = new QMimeData;
-    data->setHtml(html_);
+    data->setHtml(copiedHtml());
     data->setText(plainText_);
     data->setData(QStringLiteral("text/plain;charset=utf-8"), plainText_.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
@@ -380,7 +388,7 @@ QString WorkingWindow::handInHtml() {
     refresh();
     if (title_.isEmpty())
         return {};
-    QString html = html_;
+    QString html = copiedHtml();
     if (hasChart()) {
         QByteArray png;
         QBuffer buffer(&png);
@@ -425,7 +433,7 @@ bool WorkingWindow::exportPdf(const QString& path) const {
                              ? chartImage((kPrintedChartLayoutSize * kPrintedChartScale).toSize(),
                                           kPrintedChartLayoutSize)
                              : QImage();
-    return WriteDocumentPdf(writer, html_, chart, font(), plainText_);
+    return WriteDocumentPdf(writer, copiedHtml(), chart, font(), plainText_);
 }
 
 void WorkingWindow::openLink(const QUrl& url) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "working/WorkingChart.h"
+#include "working/WorkingPage.h"
 #include "working/WorkingRecord.h"
 #include "working/WorkingTextView.h"
 
@@ -93,6 +94,7 @@ class WorkingWindow : public QWidget {
     explicit WorkingWindow(QWidget* owner);
     QWidget* makeButtons();
     void refresh();
+    QString copiedHtml() const;
     void refreshChart();
     // The chart of the working shown, over the span chosen.
     QChart* makeChart() const;
@@ -124,8 +126,10 @@ class WorkingWindow : public QWidget {
     WorkingTextView* text_;
     QSplitter* splitter_;
     QString title_;     // the page's title; empty where there is no page
-    QString plainText_; // the working as shown, in plain text and rich text
-    QString html_;
+    QString plainText_; // the working as shown, in plain text
+    // The page shown; its HTML with the diagram as an image is made only when copied or
+    // printed, since drawing the diagram's picture costs a long series' press dearly.
+    std::optional<WorkingPage> page_;
     QStackedWidget* chartArea_;
     QChartView* chart_;
     QLabel* noChart_;
