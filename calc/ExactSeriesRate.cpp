@@ -61,6 +61,10 @@ template <class Number> Number LogDiscountedSum(int n, const Number& t) {
 int EqualSeriesSign(SeriesTarget target, int n, const Rational& T, const Rational& percent,
                     const Stop& stop) {
     const Rational g = GrowthOfPercent(percent);
+    // At −100 %, the bracket's lower end, the sign is the one the series takes just above
+    // it: the present value grows past every target, the future value falls to 0.
+    if (g <= 0)
+        return target == SeriesTarget::PresentValue ? 1 : (T > 0 ? -1 : (T < 0 ? 1 : 0));
     if (g == 1)
         return n == T ? 0 : (n > T ? 1 : -1);
     const Integer power(n);

@@ -151,6 +151,8 @@ std::vector<Row> UnequalRows() {
 std::vector<Row> EqualRows() {
     return {
         {"Mortgage", Equal(PV, 360, "600", "80000"), {"0.685998148446"}},
+        // 3 / g + 3 / g² = 2E+31 at g near 3.9 × 10⁻¹⁶: the bracket reaches down to −100 %.
+        {"ARootAHairAboveMinus100Percent", Equal(PV, 2, "3", "2e31"), {"−100.000000000"}},
         {"ATinyPresentValue", Equal(PV, 10, "1", "1e-6"), {"100000000.000"}},
         {"TypedDigitsSingleCannotHold", Equal(PV, 12, "100", "1199.99"), {"0.000128205895250"}},
         {"ExtrapolatedBelowTheFirstStep", Equal(PV, 10, "100", "1200"), {"−3.18463463153"}},
