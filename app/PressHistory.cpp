@@ -4,8 +4,8 @@
 #include "app/GroupCaption.h"
 #include "app/MainWindow.h"
 #include "app/PressReplay.h"
-#include "common/WindowPlacement.h"
 #include "common/widgets/ResultField.h"
+#include "common/widgets/TopLevelWindow.h"
 #include "names/NotebookNames.h"
 #include "notebook/HistoryRecorder.h"
 #include "notebook/PressLog.h"
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -42,13 +41,8 @@ void WaitForExact(const WorkingRecord* record) {
 // A window of the history or the notebook opens beside the calculator, covering none of it
 // where the screen has room.
 void PlaceBeside(QWidget* window, const QWidget* calculator) {
-    const QRect owner = calculator->frameGeometry();
-    const QSize frame = owner.size() - calculator->geometry().size();
-    const QRect place =
-        PlaceWindow(owner, owner, window->sizeHint().expandedTo(QSize(640, 420)) + frame,
-                    window->minimumSizeHint() + frame, calculator->screen()->availableGeometry());
-    window->resize(place.size() - frame);
-    window->move(place.topLeft());
+    PlaceBesideOwner(window, calculator, calculator, window->sizeHint().expandedTo(QSize(640, 420)),
+                     window->minimumSizeHint());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "table/FactorTableWindow.h"
 
-#include "common/WindowPlacement.h"
+#include "common/widgets/TopLevelWindow.h"
 #include "names/FactorTableNames.h"
 #include "table/FactorText.h"
 #include "table/SelectionCopy.h"
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -162,21 +161,9 @@ void FactorTableWindow::open() {
     if (!isVisible() && !placed_ && group_) {
         // Beside the calculator where the screen has room, never over the group pressed.
         placed_ = true;
-        const QRect ownerFrame = owner_->frameGeometry();
-        const QSize frame = ownerFrame.size() - owner_->geometry().size();
-        const QRect groupFrame(group_->mapToGlobal(QPoint(0, 0)), group_->size());
-        const QRect place =
-            PlaceWindow(ownerFrame, groupFrame, size() + frame, minimumSizeHint() + frame,
-                        owner_->screen()->availableGeometry());
-        resize(place.size() - frame);
-        move(place.topLeft());
+        PlaceBesideOwner(this, owner_, group_, size(), minimumSizeHint());
     }
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    BringToFront(this);
 }
 
 void FactorTableWindow::applySettings(const FactorTableSettings& settings) {

@@ -1,7 +1,7 @@
 #include "working/WorkingWindow.h"
 
-#include "common/WindowPlacement.h"
 #include "common/widgets/Dialogs.h"
+#include "common/widgets/TopLevelWindow.h"
 #include "names/CashFlowNames.h"
 #include "names/NotebookNames.h"
 #include "names/WorkingWindowNames.h"
@@ -38,7 +38,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -100,15 +99,9 @@ WorkingWindow* WorkingWindow::Open(QWidget* group, WorkingRecord* record) {
     // Esc and F2 give the keyboard back to where it was in the calculator.
     QWidget* focus = QApplication::focusWidget();
     window->returnFocusTo_ = focus && focus->window() == group->window() ? focus : group;
-    if (!window->isVisible()) {
-        if (!window->placed_)
-            window->placeAwayFrom(group);
-        window->show();
-    }
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
+    if (!window->isVisible() && !window->placed_)
+        window->placeAwayFrom(group);
+    BringToFront(window);
     window->text_->setFocus();
     return window;
 }
@@ -233,14 +226,7 @@ QWidget* WorkingWindow::makeButtons() {
 
 void WorkingWindow::placeAwayFrom(QWidget* group) {
     placed_ = true;
-    // The frame is known once a window is shown: this one's is taken to be the main window's.
-    const QRect ownerFrame = owner_->frameGeometry();
-    const QSize frame = ownerFrame.size() - owner_->geometry().size();
-    const QRect groupFrame(group->mapToGlobal(QPoint(0, 0)), group->size());
-    const QRect place = PlaceWindow(ownerFrame, groupFrame, size() + frame, minimumSize() + frame,
-                                    owner_->screen()->availableGeometry());
-    resize(place.size() - frame);
-    move(place.topLeft());
+    PlaceBesideOwner(this, owner_, group, size(), minimumSize());
 }
 
 void WorkingWindow::returnFocus() {

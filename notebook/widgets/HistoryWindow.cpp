@@ -1,6 +1,7 @@
 #include "notebook/widgets/HistoryWindow.h"
 
 #include "common/Messages.h"
+#include "common/widgets/TopLevelWindow.h"
 #include "names/NotebookNames.h"
 #include "notebook/HistoryRecorder.h"
 #include "notebook/widgets/HistoryModel.h"
@@ -190,12 +191,7 @@ void HistoryWindow::setChoices(const QList<HistoryPageGroups>& pages) {
 }
 
 void HistoryWindow::open() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    BringToFront(this);
     list_->setFocus();
 }
 

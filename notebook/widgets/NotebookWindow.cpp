@@ -1,6 +1,7 @@
 #include "notebook/widgets/NotebookWindow.h"
 
 #include "common/widgets/Dialogs.h"
+#include "common/widgets/TopLevelWindow.h"
 #include "names/NotebookNames.h"
 #include "notebook/NotebookFile.h"
 #include "notebook/widgets/NotebookDocument.h"
@@ -193,12 +194,7 @@ QString NotebookWindow::documentName() const {
 }
 
 void NotebookWindow::open() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    BringToFront(this);
     list_->setFocus();
 }
 
