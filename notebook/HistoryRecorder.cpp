@@ -3,6 +3,7 @@
 #include "notebook/HistoryStore.h"
 
 #include <QMutexLocker>
+#include <QTimer>
 #include <utility>
 
 HistoryRecorder::HistoryRecorder(QString folder, QObject* parent)
@@ -14,7 +15,10 @@ HistoryRecorder::HistoryRecorder(QString folder, QObject* parent)
 
 HistoryRecorder::~HistoryRecorder() {
     queue([this] {
-        store_.reset();
+        if (!discard_)
+            writeWaiting();
+        delete retry_;
+        store_.reset(); // closes the file, its journal checkpointed
         thread_.quit();
     });
     thread_.wait();
@@ -31,9 +35,14 @@ HistoryStatus HistoryRecorder::status() const {
 
 void HistoryRecorder::open() {
     queue([this] {
-        store_ = std::make_unique<HistoryStore>(folder_);
+        store_ = std::make_unique<HistoryStore>(folder_, &discard_);
         const HistoryStatus status = store_->open();
+        everWritable_ = status.writable;
         recordingOn_ = store_->recordingOn();
+        retry_ = new QTimer;
+        retry_->setSingleShot(true);
+        retry_->setInterval(kRetryMs);
+        connect(retry_, &QTimer::timeout, &worker_, [this] { writeWaiting(); });
         {
             const QMutexLocker lock(&statusMutex_);
             status_ = status;
@@ -54,20 +63,73 @@ void HistoryRecorder::noteStatus() {
     emit statusChanged(now);
 }
 
+void HistoryRecorder::settle(int count) {
+    if (count > 0 && (unsettled_ -= count) == 0)
+        emit settled();
+}
+
+void HistoryRecorder::tellWaiting() {
+    // Only presses behind a failed write wait; a queue being written in one go does not.
+    const int now = retry_ && retry_->isActive() ? static_cast<int>(queue_.size()) : 0;
+    if (waiting_.exchange(now) != now)
+        emit waitingChanged(now);
+}
+
 void HistoryRecorder::record(const PressEntry& entry) {
     if (!recordingOn_)
         return;
+    ++unsettled_;
     queue([this, entry] {
-        if (!store_)
+        if (discard_) {
+            settle(1);
             return;
-        const qint64 id = store_->record(entry);
-        noteStatus();
-        if (id == 0)
-            return;
-        PressEntry recorded = entry;
-        recorded.id = id;
-        emit this->recorded(recorded);
+        }
+        queue_.push_back(entry);
+        if (!retry_ || !retry_->isActive())
+            writeWaiting();
+        else
+            tellWaiting();
     });
+}
+
+void HistoryRecorder::writeWaiting() {
+    if (retry_)
+        retry_->stop();
+    while (!queue_.empty() && !discard_) {
+        if (!store_) { // never opened: nothing can be recorded
+            const int given = static_cast<int>(queue_.size());
+            queue_.clear();
+            settle(given);
+            break;
+        }
+        const HistoryStore::RecordOutcome outcome = store_->tryRecord(queue_.front());
+        noteStatus();
+        if (outcome.how == HistoryStore::Recorded::Failed &&
+            (everWritable_ || store_->failedForAWhile())) {
+            retry_->start();
+            break;
+        }
+        PressEntry done = std::move(queue_.front());
+        queue_.pop_front();
+        settle(1);
+        if (outcome.how == HistoryStore::Recorded::Stored) {
+            everWritable_ = true;
+            done.id = outcome.id;
+            emit recorded(done);
+        }
+    }
+    if (discard_ && !queue_.empty()) {
+        const int given = static_cast<int>(queue_.size());
+        queue_.clear();
+        settle(given);
+    }
+    tellWaiting();
+}
+
+int HistoryRecorder::discardWaiting() {
+    const int count = unsettled_;
+    discard_ = true;
+    return count;
 }
 
 void HistoryRecorder::setRecordingOn(bool on) {

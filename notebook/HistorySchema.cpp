@@ -2,13 +2,11 @@
 
 #include "notebook/SqliteConnection.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringList>
 #include <initializer_list>
-
-const char* const kUnindexTrigger =
-    "CREATE TRIGGER press_unindexed AFTER DELETE ON press BEGIN "
-    "INSERT INTO press_search(press_search, rowid, search) VALUES ('delete', old.id, old.search); "
-    "END";
+#include <map>
 
 namespace {
 
@@ -31,21 +29,51 @@ const Migration kMigrations[] = {
       "content_rowid='id', tokenize='trigram case_sensitive 1')",
       "CREATE TRIGGER press_indexed AFTER INSERT ON press BEGIN "
       "INSERT INTO press_search(rowid, search) VALUES (new.id, new.search); END",
-      kUnindexTrigger, "CREATE TABLE setting (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
+      "CREATE TRIGGER press_unindexed AFTER DELETE ON press BEGIN "
+      "INSERT INTO press_search(press_search, rowid, search) VALUES ('delete', old.id, "
+      "old.search); END",
+      "CREATE TABLE setting (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
       "INSERT INTO setting (name, value) VALUES ('recording', 1)"}},
+    {2, {"DROP TRIGGER press_indexed", "DROP TRIGGER press_unindexed"}},
 };
 
-} // namespace
-
-bool MigrateHistory(SqliteConnection& connection, int fromVersion) {
+bool migrate(SqliteConnection& connection, int fromVersion, int toVersion) {
     for (const Migration& migration : kMigrations) {
-        if (migration.toVersion <= fromVersion)
+        if (migration.toVersion <= fromVersion || migration.toVersion > toVersion)
             continue;
         for (const char* statement : migration.statements)
             if (!connection.exec(QString::fromUtf8(statement)))
                 return false;
     }
-    return connection.exec(
+    return true;
+}
+
+// The schema a new file has at a version, made once in memory.
+Schema schemaAt(int version) {
+    static QMutex mutex;
+    static std::map<int, Schema> made;
+    const QMutexLocker lock(&mutex);
+    if (const auto found = made.find(version); found != made.end())
+        return found->second;
+    Schema schema;
+    SqliteConnection memory;
+    if (memory.open(QStringLiteral(":memory:"), SqliteConnection::Mode::ReadWrite, 0) &&
+        migrate(memory, 0, version))
+        ReadSchema(memory, &schema);
+    made[version] = schema;
+    return schema;
+}
+
+} // namespace
+
+bool MigrateHistory(SqliteConnection& connection, int fromVersion) {
+    return migrate(connection, fromVersion, kHistoryVersion) &&
+           connection.exec(
                QStringLiteral("PRAGMA application_id = %1").arg(kHistoryApplicationId)) &&
            connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(kHistoryVersion));
+}
+
+const FileKind& HistoryFileKind() {
+    static const FileKind kind{kHistoryApplicationId, kHistoryVersion, schemaAt};
+    return kind;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notebook/SqliteFileCheck.h"
+
 #include <QtGlobal>
 
 class SqliteConnection;
@@ -17,14 +19,16 @@ class SqliteConnection;
 //   press_search: an FTS5 trigram index of press.search (external content, kept by
 //         triggers), which answers a search of 3 or more characters without a scan.
 //   setting(name, value): "recording" is 1 or 0.
+// Version 2: the same tables; the index is kept by the statements that change press, in the
+//   same transaction, not by triggers: a file's schema runs no code (SQLite's trusted_schema
+//   is off, and a trigger may not write a virtual table then).
 inline constexpr qint32 kHistoryApplicationId = 0x4F727648; // "OrvH"
-inline constexpr int kHistoryVersion = 1;
+inline constexpr int kHistoryVersion = 2;
 
 // Creates or updates the tables inside the caller's write transaction, and writes the
 // application id and the version (also when nothing changed: that write proves the file
 // writable). The file's version must not be newer than kHistoryVersion.
 bool MigrateHistory(SqliteConnection& connection, int fromVersion);
 
-// The trigger that takes a deleted press out of the search index. Clearing the history drops
-// it for the time of one statement, which empties the index at once.
-extern const char* const kUnindexTrigger;
+// The history file as this build writes it: its id, version and the schema of each version.
+const FileKind& HistoryFileKind();

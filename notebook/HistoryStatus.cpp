@@ -51,6 +51,11 @@ QString CannotSetAside(const QString& file) {
     return cannotWrite(QStringLiteral("历史记录文件 %1 已损坏，且无法改名保存").arg(shown(file)));
 }
 
+QString NewestUnread(const QString& folder) {
+    return QStringLiteral("文件夹 %1 不允许写入，最新的计算记录无法读出，这里没有列出")
+        .arg(shown(folder));
+}
+
 QString CannotRead(const QString& detail) {
     return QStringLiteral("历史记录无法读取：") + detail;
 }

@@ -28,6 +28,9 @@ QString CannotSetAside(const QString& file);
 // Why a write failed, from SQLite's error: a full disk, a read-only file or folder, a lock
 // held too long by another instance, a damaged file, or any other error with its text.
 QString WriteFailed(const QSqlError& error, const QString& file);
+// The newest presses lie in the journal of a history in a folder this user may not write,
+// which SQLite can read only with a shared-memory file it cannot make there.
+QString NewestUnread(const QString& folder);
 // Why an existing history cannot be read (by `orvanta --history`): "历史记录无法读取：…".
 QString CannotRead(const QString& detail);
 } // namespace history_problem

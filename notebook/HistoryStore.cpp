@@ -51,8 +51,8 @@ Condition condition(const HistoryFilter& filter) {
         where.add(QStringLiteral("page = :page"), QStringLiteral(":page"), filter.page);
     if (!filter.group.isEmpty())
         where.add(QStringLiteral("group_caption = :group"), QStringLiteral(":group"), filter.group);
-    const QString text = filter.text.trimmed().toCaseFolded();
-    if (text.isEmpty())
+    const QString text = SearchableText(filter.text.trimmed());
+    if (text.trimmed().isEmpty())
         return where;
     if (text.toUcs4().size() >= kIndexedSearchLength) {
         // One FTS5 phrase: the text in double quotes, its own quotes doubled.
@@ -74,10 +74,23 @@ QString HistorySearchText(const PressEntry& entry) {
     for (const PressInput& input : entry.inputs)
         lines << input.label << input.typed;
     lines << entry.result << entry.message;
-    return lines.join(QLatin1Char('\n')).toCaseFolded();
+    return SearchableText(lines.join(QLatin1Char('\n')));
 }
 
-HistoryStore::HistoryStore(QString folder) : folder_(std::move(folder)) {}
+QString SearchableText(const QString& text) {
+    // SQLite's text functions and its index end a text at a NUL: one typed inside an input
+    // would hide everything after it from the search. It reads as a line break instead.
+    QString searchable = text.toCaseFolded();
+    searchable.replace(QChar(0), QLatin1Char('\n'));
+    return searchable;
+}
+
+HistoryStore::HistoryStore(QString folder, const std::atomic<bool>* giveUp)
+    : folder_(std::move(folder)), giveUp_(giveUp) {}
+
+HistoryStore::~HistoryStore() {
+    close();
+}
 
 QString HistoryStore::path() const {
     return QDir(folder_).filePath(fileName());
@@ -85,17 +98,19 @@ QString HistoryStore::path() const {
 
 HistoryStatus HistoryStore::open() {
     status_ = {};
-    connection_.close();
+    close();
     migrated_ = false;
     writeAllowed_ = false;
     if (!QDir().mkpath(folder_)) {
         status_.problem = history_problem::FolderNotCreated(folder_);
         return status_;
     }
-    const FileCheck check = CheckSqliteFile(path(), kHistoryApplicationId, kHistoryVersion);
+    const FileCheck check = CheckSqliteFile(path(), HistoryFileKind());
     switch (check.verdict) {
     case FileVerdict::Damaged:
     case FileVerdict::Foreign:
+    case FileVerdict::UnexpectedSchema:
+    case FileVerdict::JournalWithoutFile:
         if (!setAside()) {
             status_.problem = history_problem::CannotSetAside(path());
             return status_;
@@ -113,10 +128,12 @@ HistoryStatus HistoryStore::open() {
     case FileVerdict::Usable:
         break;
     }
-    // WAL: readers never wait for the writer, and a commit appends to the journal only.
+    // WAL: readers never wait for the writer, and a commit appends to the journal only. The
+    // journal is cut back to a few megabytes at each checkpoint.
     if (!openFile(SqliteConnection::Mode::ReadWrite) ||
         !connection_.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
-        !connection_.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
+        !connection_.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
+        !connection_.exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kJournalBytes))) {
         // SQLite opens a file it may not write for reading, but cannot read a WAL file that
         // way without a shared-memory file beside it: reading needs a connection of its own.
         failWrite(connection_.lastError());
@@ -130,14 +147,27 @@ HistoryStatus HistoryStore::open() {
     return status_;
 }
 
+void HistoryStore::close() {
+    if (connection_.isOpen() && writeAllowed_) {
+        // Everything the journal holds goes into the file itself, so that the file alone
+        // holds every press; where another instance still reads or writes, as much as it
+        // can without waiting, and SQLite's last connection does the rest.
+        connection_.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+        const QVariant busy = connection_.value(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (!busy.isValid() || busy.toInt() != 0)
+            connection_.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    }
+    connection_.close();
+}
+
 HistoryStatus HistoryStore::openForReading() {
     status_ = {};
-    connection_.close();
+    close();
     writeAllowed_ = false;
     // Reading every page is the recorder's part, at start-up; a page found damaged now
     // fails the query that reads it.
-    const FileCheck check = CheckSqliteFile(path(), kHistoryApplicationId, kHistoryVersion,
-                                            CheckReading::Shared, CheckDepth::Header);
+    const FileCheck check =
+        CheckSqliteFile(path(), HistoryFileKind(), CheckReading::Shared, CheckDepth::Header);
     switch (check.verdict) {
     case FileVerdict::Missing:
     case FileVerdict::Empty:
@@ -149,6 +179,8 @@ HistoryStatus HistoryStore::openForReading() {
         break;
     case FileVerdict::Damaged:
     case FileVerdict::Foreign:
+    case FileVerdict::UnexpectedSchema:
+    case FileVerdict::JournalWithoutFile:
         status_.problem = history_problem::CannotRead(
             QStringLiteral("文件 %1 已损坏或不是历史记录").arg(QDir::toNativeSeparators(path())));
         break;
@@ -156,13 +188,18 @@ HistoryStatus HistoryStore::openForReading() {
         status_.problem = history_problem::CannotRead(check.detail);
         break;
     }
+    if (check.journalUnread && status_.problem.isEmpty())
+        status_.problem = history_problem::NewestUnread(folder_);
     return status_;
 }
 
 bool HistoryStore::openFile(SqliteConnection::Mode mode) {
-    if (mode == SqliteConnection::Mode::ReadOnly)
-        return connection_.openForReading(path(), kBusyTimeoutMs);
-    return connection_.open(path(), mode, kBusyTimeoutMs);
+    const bool opened = mode == SqliteConnection::Mode::ReadOnly
+                            ? connection_.openForReading(path(), kBusyTimeoutMs)
+                            : connection_.open(path(), mode, kBusyTimeoutMs);
+    if (opened)
+        connection_.waitForLocks(kBusyTimeoutMs, giveUp_);
+    return opened;
 }
 
 bool HistoryStore::migrate() {
@@ -187,15 +224,30 @@ bool HistoryStore::setAside() {
     const QString base = path() + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
     QString target = base;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
-    if (!QFile::rename(path(), target))
+    const auto taken = [](const QString& name) {
+        if (QFileInfo::exists(name))
+            return true;
+        for (const QString& journal : JournalFiles(name))
+            if (QFileInfo::exists(journal))
+                return true;
         return false;
-    // SQLite pairs a file with its journals by name: they go along, to stay its own.
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        if (QFileInfo::exists(path() + QLatin1String(suffix)))
-            QFile::rename(path() + QLatin1String(suffix), target + QLatin1String(suffix));
-    status_.setAsideFile = target;
+    };
+    for (int n = 2; taken(target); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    // Renamed, never opened: the files go whole. SQLite pairs a file with its journals by
+    // name: they go along, to stay its own, and none is ever deleted.
+    const QStringList from = QStringList{path()} + JournalFiles(path());
+    const QStringList to = QStringList{target} + JournalFiles(target);
+    bool movedAny = false;
+    for (qsizetype k = 0; k < from.size(); ++k) {
+        if (!QFileInfo::exists(from[k]))
+            continue;
+        if (!QFile::rename(from[k], to[k]))
+            return false;
+        movedAny = true;
+    }
+    if (movedAny)
+        status_.setAsideFile = target;
     return true;
 }
 
@@ -211,7 +263,21 @@ bool HistoryStore::ensureMigrated() {
     return false;
 }
 
+bool HistoryStore::failedForAWhile() const {
+    switch (lastFailure_) {
+    case sqlite_code::kBusy:
+    case sqlite_code::kLocked:
+    case sqlite_code::kFull:
+    case sqlite_code::kIoError:
+    case sqlite_code::kNoMemory:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void HistoryStore::failWrite(const QSqlError& error) {
+    lastFailure_ = SqliteCode(error);
     status_.writable = false;
     status_.problem = history_problem::WriteFailed(error, path());
 }
@@ -240,15 +306,20 @@ bool HistoryStore::setRecordingOn(bool on) {
 }
 
 qint64 HistoryStore::record(const PressEntry& entry) {
+    return tryRecord(entry).id;
+}
+
+HistoryStore::RecordOutcome HistoryStore::tryRecord(const PressEntry& entry) {
+    const RecordOutcome failed{Recorded::Failed, 0};
     if (!ensureMigrated())
-        return 0;
+        return failed;
     WriteTransaction transaction(connection_);
     if (!transaction.begun()) {
         failWrite(connection_.lastError());
-        return 0;
+        return failed;
     }
     if (!recordingOn())
-        return 0;
+        return {Recorded::RecordingOff, 0};
     QSqlQuery insert = connection_.query();
     insert.prepare(QStringLiteral(
         "INSERT INTO press (time, page, group_caption, group_key, button, inputs, result, "
@@ -266,17 +337,26 @@ qint64 HistoryStore::record(const PressEntry& entry) {
     insert.bindValue(QStringLiteral(":search"), HistorySearchText(entry));
     if (!connection_.run(insert)) {
         failWrite(connection_.lastError());
-        return 0;
+        return failed;
     }
     const qint64 id = insert.lastInsertId().toLongLong();
     insert.finish();
+    QSqlQuery index = connection_.query();
+    index.prepare(QStringLiteral("INSERT INTO press_search (rowid, search) VALUES (:id, :search)"));
+    index.bindValue(QStringLiteral(":id"), id);
+    index.bindValue(QStringLiteral(":search"), HistorySearchText(entry));
+    if (!connection_.run(index)) {
+        failWrite(connection_.lastError());
+        return failed;
+    }
+    index.finish();
     if (!transaction.commit()) {
         failWrite(connection_.lastError());
-        return 0;
+        return failed;
     }
     status_.writable = true;
     status_.problem.clear();
-    return id;
+    return {Recorded::Stored, id};
 }
 
 QList<PressEntry> HistoryStore::entries(QSqlQuery& query) {
@@ -365,10 +445,15 @@ bool HistoryStore::remove(qint64 id) {
     if (!ensureMigrated())
         return false;
     WriteTransaction transaction(connection_);
+    QSqlQuery unindex = connection_.query();
+    unindex.prepare(QStringLiteral("INSERT INTO press_search (press_search, rowid, search) "
+                                   "SELECT 'delete', id, search FROM press WHERE id = :id"));
+    unindex.bindValue(QStringLiteral(":id"), id);
     QSqlQuery query = connection_.query();
     query.prepare(QStringLiteral("DELETE FROM press WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
-    if (!transaction.begun() || !connection_.run(query) || !transaction.commit()) {
+    if (!transaction.begun() || !connection_.run(unindex) || !connection_.run(query) ||
+        !transaction.commit()) {
         failWrite(connection_.lastError());
         return false;
     }
@@ -378,15 +463,13 @@ bool HistoryStore::remove(qint64 id) {
 bool HistoryStore::clear() {
     if (!ensureMigrated())
         return false;
-    // Emptying the index at once, with its delete trigger dropped meanwhile, takes a moment;
-    // the trigger would take seconds over 100 000 presses.
+    // The index is emptied at once; deleting its entries one by one would take seconds over
+    // 100 000 presses.
     WriteTransaction transaction(connection_);
     if (!transaction.begun() ||
         !connection_.exec(
             QStringLiteral("INSERT INTO press_search(press_search) VALUES ('delete-all')")) ||
-        !connection_.exec(QStringLiteral("DROP TRIGGER press_unindexed")) ||
-        !connection_.exec(QStringLiteral("DELETE FROM press")) ||
-        !connection_.exec(QString::fromUtf8(kUnindexTrigger)) || !transaction.commit()) {
+        !connection_.exec(QStringLiteral("DELETE FROM press")) || !transaction.commit()) {
         failWrite(connection_.lastError());
         return false;
     }

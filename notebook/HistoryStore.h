@@ -31,15 +31,25 @@ struct HistoryFilter {
 // the machine losing power.
 class HistoryStore {
   public:
+    // How long a statement waits for another connection's lock before it fails. A press that
+    // fails so waits in the recorder's queue and is tried again (HistoryRecorder).
     static constexpr int kBusyTimeoutMs = 5000;
+    // The size the journal is cut back to at each checkpoint.
+    static constexpr int kJournalBytes = 4 * 1024 * 1024;
     static QString fileName() { return QStringLiteral("history.sqlite"); }
 
-    explicit HistoryStore(QString folder);
+    // giveUp, when given, cuts short any wait for another connection's lock.
+    explicit HistoryStore(QString folder, const std::atomic<bool>* giveUp = nullptr);
+    // Closes the history as close() does.
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
 
     // Opens the history for recording: creates the folder and the file as needed, brings an
     // older file up to date, and moves a damaged or foreign file aside (keeping it, and its
-    // -wal and -shm, as history.sqlite.damaged-yyyyMMdd-HHmm…) to start anew. It reads the
-    // whole file once (quick_check): run it off the UI thread or after the window is shown.
+    // -wal and -shm, as history.sqlite.damaged-yyyyMMdd-HHmm…) to start anew; so too a
+    // journal that holds data beside an empty or missing file, which SQLite would delete. It reads
+    // the whole file once (quick_check): run it off the UI thread or after the window is shown.
     // Nothing throws; the status says what could not be done. A file it cannot write (a
     // read-only folder, a newer version's file) is still opened for reading when it can be.
     HistoryStatus open();
@@ -48,6 +58,10 @@ class HistoryStore {
     // missing or empty history reads as no presses; a foreign one as none, with a problem;
     // a damaged page fails the query that meets it.
     HistoryStatus openForReading();
+
+    // Closes the connection; a writer first moves what the journal holds into the file
+    // (a checkpoint), so that the file alone holds every press.
+    void close();
 
     const HistoryStatus& status() const { return status_; }
     QString path() const;
@@ -61,6 +75,15 @@ class HistoryStore {
     // not recorded (recording is off, or the history cannot be written: the status then
     // says why). Never throws.
     qint64 record(const PressEntry& entry);
+    enum class Recorded { Stored, RecordingOff, Failed };
+    struct RecordOutcome {
+        Recorded how;
+        qint64 id; // when stored
+    };
+    RecordOutcome tryRecord(const PressEntry& entry);
+    // Whether the last write failed for a while only: a lock another connection holds, a
+    // full disk, an I/O error, too little memory.
+    bool failedForAWhile() const;
 
     // The newest presses that pass the filter, at most limit, newest first; the next page
     // starts below the last id of this one (olderThan).
@@ -80,10 +103,12 @@ class HistoryStore {
     bool migrate();
     bool setAside();
     void failWrite(const QSqlError& error);
+    int lastFailure_ = 0; // the SQLite code of the last failed write
     // Runs a SELECT of the entry columns and reads its rows.
     QList<PressEntry> entries(QSqlQuery& query);
 
     QString folder_;
+    const std::atomic<bool>* giveUp_;
     SqliteConnection connection_;
     HistoryStatus status_;
     bool writeAllowed_ = false; // opened for writing, and not a newer version's file
@@ -93,3 +118,6 @@ class HistoryStore {
 // What the search column holds for an entry: its labels, typed texts, result and message,
 // case-folded, one per line.
 QString HistorySearchText(const PressEntry& entry);
+// A text as the search column holds it, and as a search looks for it: case-folded, any NUL
+// read as a line break.
+QString SearchableText(const QString& text);

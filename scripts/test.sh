@@ -4,7 +4,7 @@
 # fuzz targets for a bounded time. ORVANTA_QUICK=1 runs the release suite only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev libqt6sql6-sqlite \
+bash scripts/install-deps.sh g++ cmake make qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev \
     fonts-noto-cjk fonts-arphic-ukai fonts-noto-mono poppler-utils libboost-math-dev \
     libgtest-dev libbenchmark-dev \
     desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev \

@@ -2,11 +2,16 @@
 
 #include "notebook/HistoryRecorder.h"
 #include "notebook/HistoryStore.h"
+#include "notebook/SqliteConnection.h"
 #include "tests/notebook_presses.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QThread>
 #include <cstdio>
 #include <grp.h>
+#include <memory>
 #include <unistd.h>
 
 namespace notebook_child {
@@ -69,6 +74,61 @@ int readOnly(const QString& folder) {
     say(stdout,
         QStringLiteral("recorded %1").arg(store.record(EqualSeriesPress("1", "2", "3", "4"))));
     say(stdout, QStringLiteral("count %1").arg(store.count({})));
+    HistoryStore reader(folder);
+    say(stdout, QStringLiteral("reader ") + reader.openForReading().problem);
+    say(stdout, QStringLiteral("reader count %1").arg(reader.count({})));
+    return 0;
+}
+
+int session(const QString& folder) {
+    HistoryRecorder recorder(folder);
+    std::unique_ptr<HistoryStore> window;
+    int pressesLeft = 0;
+    QObject::connect(&recorder, &HistoryRecorder::opened,
+                     [](const HistoryStatus&) { say(stdout, QStringLiteral("opened")); });
+    QObject::connect(&recorder, &HistoryRecorder::recorded, [&](const PressEntry& entry) {
+        say(stdout, QStringLiteral("recorded %1").arg(entry.id));
+        if (--pressesLeft == 0)
+            say(stdout, QStringLiteral("pressed"));
+    });
+    recorder.open();
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[256];
+        if (!std::fgets(line, sizeof line, stdin)) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        const QStringList words = QString::fromUtf8(line).trimmed().split(QLatin1Char(' '));
+        if (words[0] == QLatin1String("window")) {
+            window = std::make_unique<HistoryStore>(folder);
+            window->openForReading();
+            say(stdout, QStringLiteral("window"));
+        } else if (words[0] == QLatin1String("press") && words.size() == 2) {
+            pressesLeft += words[1].toInt();
+            for (int i = words[1].toInt(); i > 0; --i)
+                recorder.record(
+                    EqualSeriesPress(QByteArray::number(i).constData(), "10", "1000", " 8.144"));
+        } else if (words[0] == QLatin1String("quit")) {
+            // As the calculator quits: its windows go before the recorder.
+            window.reset();
+            QCoreApplication::exit(0);
+        }
+    });
+    return QCoreApplication::exec();
+}
+
+int holdLock(const QString& folder, int milliseconds) {
+    SqliteConnection file;
+    if (!file.open(QDir(folder).filePath(HistoryStore::fileName()),
+                   SqliteConnection::Mode::ReadWrite, 1000) ||
+        !file.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        say(stderr, file.lastError().text());
+        return 1;
+    }
+    say(stdout, QStringLiteral("holding"));
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    file.exec(QStringLiteral("ROLLBACK"));
     return 0;
 }
 
@@ -79,6 +139,10 @@ int Run(const QStringList& arguments) {
         return record(arguments[2], arguments[3].toInt());
     if (arguments.size() == 3 && arguments[1] == kReadOnly)
         return readOnly(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == kSession)
+        return session(arguments[2]);
+    if (arguments.size() == 4 && arguments[1] == kHoldLock)
+        return holdLock(arguments[2], arguments[3].toInt());
     return -1;
 }
 

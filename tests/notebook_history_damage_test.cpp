@@ -144,7 +144,7 @@ TEST(NewerHistory, IsLeftAsItIs) {
     {
         SqliteConnection newer;
         ASSERT_TRUE(newer.open(file, SqliteConnection::Mode::ReadWrite, 1000));
-        ASSERT_TRUE(newer.exec(QStringLiteral("PRAGMA user_version = 2")));
+        ASSERT_TRUE(newer.exec(QStringLiteral("PRAGMA user_version = 1000")));
     }
     const QByteArray bytes = FileBytes(file);
 

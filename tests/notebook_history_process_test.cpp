@@ -49,6 +49,27 @@ void expectAllThere(HistoryStore& store, const QList<qint64>& ids) {
         EXPECT_TRUE(store.entry(id).has_value()) << "press " << id << " lost";
 }
 
+// Starts a writer, lets it report count presses committed, and kills it with SIGKILL: its
+// presses lie in the journal, not yet in the file. Returns the ids it reported.
+QList<qint64> killWriterAfter(const QString& folder, int count) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {notebook_child::kRecord, folder, QStringLiteral("100000")});
+    EXPECT_TRUE(child.waitForStarted(kChildTimeoutMs));
+    QByteArray output;
+    while (recordedIds(output).size() < count) {
+        if (!child.waitForReadyRead(kChildTimeoutMs)) {
+            ADD_FAILURE() << "the child stopped: " << child.readAllStandardError().toStdString();
+            break;
+        }
+        output += child.readAllStandardOutput();
+    }
+    child.kill();
+    child.waitForFinished(kChildTimeoutMs);
+    output += child.readAllStandardOutput();
+    return recordedIds(output.left(output.lastIndexOf('\n') + 1));
+}
+
 TEST(KilledWriter, LosesNoFinishedPress) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -104,6 +125,41 @@ TEST(TwoWriters, RecordEveryPressWithoutError) {
     expectAllThere(store, ids);
 }
 
+// An empty main file beside a journal full of presses, as a kill and a damaged disk leave
+// them: SQLite would take the file for a new one and delete the journal. It is set aside
+// whole, the journal byte for byte, and a new history starts.
+TEST(EmptyFileBesideItsJournal, IsSetAsideWhole) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(HistoryStore::fileName());
+    ASSERT_EQ(killWriterAfter(folder.path(), 30).size(), 30);
+    ASSERT_TRUE(WriteFileBytes(file, {}));
+    const QByteArray journal = FileBytes(file + "-wal");
+    ASSERT_GT(journal.size(), 30 * 1024);
+
+    HistoryStore store(folder.path());
+    const HistoryStatus status = store.open();
+    ASSERT_TRUE(status.writable) << status.problem.toStdString();
+    ASSERT_FALSE(status.setAsideFile.isEmpty());
+    EXPECT_EQ(status.setAsideNotice(),
+              QStringLiteral("原有的历史记录文件已损坏或无法识别，已改名保存为 %1；"
+                             "新的历史记录从现在开始。")
+                  .arg(status.setAsideFile));
+    EXPECT_EQ(FileBytes(status.setAsideFile), QByteArray());
+    EXPECT_EQ(FileBytes(status.setAsideFile + "-wal"), journal);
+    EXPECT_EQ(store.count({}), 0);
+
+    // A reader never opens such a file: it says it cannot read it.
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    ASSERT_TRUE(WriteFileBytes(QDir(other.path()).filePath(HistoryStore::fileName()), {}));
+    ASSERT_TRUE(
+        WriteFileBytes(QDir(other.path()).filePath(HistoryStore::fileName() + "-wal"), journal));
+    HistoryStore reader(other.path());
+    EXPECT_FALSE(reader.openForReading().problem.isEmpty());
+    EXPECT_EQ(FileBytes(QDir(other.path()).filePath(HistoryStore::fileName() + "-wal")), journal);
+}
+
 struct ReadOnlyCase {
     const char* name;
     int presses;          // already in the history when the folder became read-only; -1: no history
@@ -114,9 +170,16 @@ struct ReadOnlyCase {
 
 const ReadOnlyCase kReadOnlyCases[] = {
     {"NoHistoryYet", -1,
-     "writable 0\nproblem 历史记录无法写入：文件夹 FOLDER 不允许写入\nrecorded 0\ncount 0\n"},
+     "writable 0\nproblem 历史记录无法写入：文件夹 FOLDER 不允许写入\nrecorded 0\ncount 0\n"
+     "reader \nreader count 0\n"},
     {"HistoryThere", 3,
-     "writable 0\nproblem 历史记录无法写入：文件夹 FOLDER 不允许写入\nrecorded 0\ncount 3\n"},
+     "writable 0\nproblem 历史记录无法写入：文件夹 FOLDER 不允许写入\nrecorded 0\ncount 3\n"
+     "reader \nreader count 3\n"},
+    // The newest presses lie in the journal of a writer that was killed, and SQLite cannot
+    // make the shared-memory file it reads a journal with: the reader says so.
+    {"NewestInJournal", -2,
+     "writable 0\nproblem 历史记录无法写入：文件夹 FOLDER 不允许写入\nrecorded 0\ncount 0\n"
+     "reader 文件夹 FOLDER 不允许写入，最新的计算记录无法读出，这里没有列出\nreader count 0\n"},
 };
 
 class ReadOnlyFolderTest : public ::testing::TestWithParam<ReadOnlyCase> {};
@@ -130,6 +193,10 @@ TEST_P(ReadOnlyFolderTest, SaysWhyAndRecordsNothing) {
         ASSERT_TRUE(store.open().writable);
         for (int i = 0; i < GetParam().presses; ++i)
             ASSERT_GT(store.record(EqualSeriesPress("1", "2", "3", " 4")), 0);
+    }
+    if (GetParam().presses == -2) {
+        killWriterAfter(folder.path(), 20);
+        QFile::remove(QDir(folder.path()).filePath(HistoryStore::fileName() + "-shm"));
     }
     // Readable and searchable by anyone, writable by no one.
     ASSERT_TRUE(QFile::setPermissions(

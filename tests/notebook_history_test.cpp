@@ -222,11 +222,6 @@ TEST(HistoryVersionOne, OpensAndReadsOn) {
               "CREATE INDEX press_by_group ON press(group_caption)",
               "CREATE VIRTUAL TABLE press_search USING fts5(search, content='press', "
               "content_rowid='id', tokenize='trigram case_sensitive 1')",
-              "CREATE TRIGGER press_indexed AFTER INSERT ON press BEGIN INSERT INTO "
-              "press_search(rowid, search) VALUES (new.id, new.search); END",
-              "CREATE TRIGGER press_unindexed AFTER DELETE ON press BEGIN INSERT INTO "
-              "press_search(press_search, rowid, search) VALUES ('delete', old.id, "
-              "old.search); END",
               "CREATE TABLE setting (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
               "INSERT INTO setting (name, value) VALUES ('recording', 1)",
               "INSERT INTO press (time, page, group_caption, group_key, button, inputs, "
@@ -237,6 +232,14 @@ TEST(HistoryVersionOne, OpensAndReadsOn) {
               "\"typed\":\"\",\"cancelled\":true}]', ' 7.272541', '', "
               "'[{\"key\":\"Pic3Frm1Txt3\",\"note\":\"存疑：只读取了开头的 10\"}]', "
               "'利率(%)\n10%\n第1期的金额\n\n 7.272541\n')",
+              // As the triggers of that version would have indexed it: a connection that
+              // trusts no schema may not run them.
+              "INSERT INTO press_search (rowid, search) SELECT id, search FROM press",
+              "CREATE TRIGGER press_indexed AFTER INSERT ON press BEGIN INSERT INTO "
+              "press_search(rowid, search) VALUES (new.id, new.search); END",
+              "CREATE TRIGGER press_unindexed AFTER DELETE ON press BEGIN INSERT INTO "
+              "press_search(press_search, rowid, search) VALUES ('delete', old.id, "
+              "old.search); END",
               "PRAGMA application_id = 1332901448", "PRAGMA user_version = 1"})
             ASSERT_TRUE(file.exec(QString::fromUtf8(statement))) << statement;
     }

@@ -10,7 +10,7 @@ bool PassesFilter(const HistoryFilter& filter, const PressEntry& entry) {
         return false;
     if (!filter.group.isEmpty() && entry.group != filter.group)
         return false;
-    const QString text = filter.text.trimmed().toCaseFolded();
+    const QString text = SearchableText(filter.text.trimmed());
     return text.isEmpty() || HistorySearchText(entry).contains(text);
 }
 
@@ -26,6 +26,7 @@ void HistoryModel::setFilter(const HistoryFilter& filter) {
 }
 
 void HistoryModel::reload() {
+    released_ = false;
     beginResetModel();
     entries_ = store_->newest(filter_, kPageSize);
     exhausted_ = entries_.size() < kPageSize;
@@ -75,8 +76,20 @@ int HistoryModel::rowOf(qint64 id) const {
                                                        : -1;
 }
 
+void HistoryModel::release() {
+    beginResetModel();
+    entries_.clear();
+    entries_.squeeze();
+    exhausted_ = true;
+    released_ = true;
+    newestListedId_ = 0;
+    endResetModel();
+    ++countTicket_;
+    setTotal(std::nullopt);
+}
+
 void HistoryModel::addRecorded(const PressEntry& entry) {
-    if (entry.id <= newestListedId_)
+    if (released_ || entry.id <= newestListedId_)
         return;
     newestListedId_ = entry.id;
     if (!PassesFilter(filter_, entry))
@@ -84,6 +97,13 @@ void HistoryModel::addRecorded(const PressEntry& entry) {
     beginInsertRows({}, 0, 0);
     entries_.prepend(entry);
     endInsertRows();
+    if (entries_.size() > kMostListed) {
+        // The oldest listed go; scrolling down to them reads them again.
+        beginRemoveRows({}, kMostListed, static_cast<int>(entries_.size()) - 1);
+        entries_.resize(kMostListed);
+        endRemoveRows();
+        exhausted_ = false;
+    }
     // A count under way may have been made before the press or after it: it is made again.
     if (total_)
         setTotal(*total_ + 1);
@@ -125,7 +145,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
             return entry.page;
         case Group:
             // The button tells apart two presses of one group: "根据现值求利率".
-            return role == Qt::ToolTipRole ? PressPlaceText(entry) : entry.group;
+            return role == Qt::ToolTipRole ? PressPlaceText(entry) : PressGroupText(entry);
         case Inputs:
             return PressInputsText(entry);
         case Outcome:

@@ -19,6 +19,8 @@ class HistoryModel : public QAbstractTableModel {
   public:
     enum Column { Time, Page, Group, Inputs, Outcome, ColumnCount };
     static constexpr int kPageSize = 100;
+    // The most presses kept listed as new ones arrive at the top.
+    static constexpr int kMostListed = 10 * kPageSize;
 
     // Reads store, which the caller keeps open (for reading) while the model lives; counter
     // counts the same history. Without a counter the model counts through store, on this
@@ -30,6 +32,10 @@ class HistoryModel : public QAbstractTableModel {
     void setFilter(const HistoryFilter& filter);
     // Lists the first page again, from the store as it is now.
     void reload();
+    // Lists nothing and holds nothing until the next reload, whatever is recorded meanwhile:
+    // for a window that is closed.
+    void release();
+    bool released() const { return released_; }
 
     const PressEntry& entryAt(int row) const { return entries_.at(row); }
     // The row of a listed press, or -1.
@@ -72,6 +78,7 @@ class HistoryModel : public QAbstractTableModel {
     qint64 newestListedId_ = 0; // the newest press seen since the reload, listed or not
     std::optional<int> total_;
     int countTicket_ = 0; // the latest request for the total
+    bool released_ = false;
 };
 
 // Whether a press passes a filter, as the history's queries decide it.

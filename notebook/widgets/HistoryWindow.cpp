@@ -87,9 +87,10 @@ HistoryWindow::HistoryWindow(HistoryRecorder* recorder, const QString& folder, Q
     connect(recorder_, &HistoryRecorder::opened, this, &HistoryWindow::historyOpened);
     connect(recorder_, &HistoryRecorder::recorded, model_, &HistoryModel::addRecorded);
     connect(recorder_, &HistoryRecorder::removed, model_, &HistoryModel::removeEntry);
-    connect(recorder_, &HistoryRecorder::cleared, model_, &HistoryModel::reload);
+    connect(recorder_, &HistoryRecorder::cleared, this, &HistoryWindow::readAgain);
     connect(recorder_, &HistoryRecorder::statusChanged, this, &HistoryWindow::showStatus);
     connect(recorder_, &HistoryRecorder::recordingSwitched, this, &HistoryWindow::showStatus);
+    connect(recorder_, &HistoryRecorder::waitingChanged, this, &HistoryWindow::showStatus);
 
     model_->setFilter(filters_->filter());
     showStatus();
@@ -204,8 +205,15 @@ void HistoryWindow::historyOpened() {
     // opened: it reads the file as it is now.
     reader_.openForReading();
     counter_->reopen();
-    model_->reload();
+    readAgain();
     showStatus();
+}
+
+void HistoryWindow::readAgain() {
+    if (isVisible())
+        model_->reload();
+    else
+        model_->release();
 }
 
 void HistoryWindow::listed() {
@@ -250,6 +258,8 @@ void HistoryWindow::showStatus() {
     QStringList lines;
     if (!on)
         lines << kRecordingOff;
+    if (const int waiting = recorder_->waiting(); waiting > 0)
+        lines << QStringLiteral("等待写入：%1 条").arg(waiting);
     if (!status.problem.isEmpty())
         lines << status.problem;
     if (!status.setAsideFile.isEmpty())
@@ -292,6 +302,18 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+    if (model_->released())
+        model_->reload();
+    QWidget::showEvent(event);
+}
+
+void HistoryWindow::hideEvent(QHideEvent* event) {
+    // A closed window holds no presses: it reads them again when it opens.
+    model_->release();
+    QWidget::hideEvent(event);
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {

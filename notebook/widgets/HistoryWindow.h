@@ -56,12 +56,16 @@ class HistoryWindow : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     QTableView* makeList();
     QWidget* makeActions();
     void buildLayout(QWidget* actions);
     void historyOpened();
+    // Lists the history as it is now, or, while the window is closed, releases what it lists.
+    void readAgain();
     void listed();
     void selectionChanged();
     void showTotal();
