@@ -333,7 +333,7 @@ TEST(HistoryWindowReadOnly, SaysWhyNothingIsRecorded) {
         ASSERT_GT(store.record(EqualSeriesPress("600", "360", "80000", " .8625664")), 0);
         SqliteConnection file;
         ASSERT_TRUE(file.open(store.path(), SqliteConnection::Mode::ReadWrite, 1000));
-        ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA user_version = 2")));
+        ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA user_version = 1000")));
     });
     HistoryWindow window(&history.recorder(), history.folder());
     window.show();
@@ -353,11 +353,45 @@ TEST(HistoryWindowBeforeOpening, ListsOnceTheHistoryIsMade) {
     QTemporaryDir folder;
     HistoryRecorder recorder(folder.path());
     HistoryWindow window(&recorder, folder.path());
+    window.show();
     EXPECT_EQ(window.model()->rowCount(), 0);
     recorder.open();
     recorder.record(SingleSumPeriodsPress("10", " 7.272541"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.model()->rowCount() == 1; }, kWaitMs));
     EXPECT_EQ(window.model()->entryAt(0).result, " 7.272541");
+}
+
+// Closed, the window holds none of the presses recorded meanwhile; opened again, it lists
+// them all.
+TEST_F(HistoryWindowTest, ClosedHoldsNothing) {
+    window_->close();
+    QList<PressEntry> more;
+    for (int n = 0; n < 50; ++n)
+        more.append(SingleSumPeriodsPress(QByteArray::number(n).constData(), " 1"));
+    history_.record(more);
+    EXPECT_EQ(window_->model()->rowCount(), 0);
+    window_->show();
+    EXPECT_EQ(window_->model()->rowCount(), 56);
+    EXPECT_EQ(window_->model()->entryAt(0).inputs[2].typed, "49");
+}
+
+// Another program holds the file's lock longer than a write waits: the window says how many
+// presses wait, and why, until they are written.
+TEST_F(HistoryWindowTest, SaysHowManyPressesWait) {
+    SqliteConnection other;
+    ASSERT_TRUE(other.open(QDir(history_.folder()).filePath(HistoryStore::fileName()),
+                           SqliteConnection::Mode::ReadWrite, 0));
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    for (int n = 0; n < 3; ++n)
+        history_.recorder().record(SingleSumPeriodsPress("10", " 7.272541"));
+    auto* status = Find<QLabel>(window_.get(), kStatus);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return status->text().startsWith("等待写入：3 条"); }, kWaitMs));
+    EXPECT_EQ(status->text(), "等待写入：3 条\n历史记录无法写入：历史记录文件正被另一个程序占用");
+    EXPECT_TRUE(status->isVisible());
+    ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->model()->rowCount() == 9; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !status->isVisible(); }, kWaitMs));
 }
 
 // 250 presses: a page of 100 at first, the next as the list scrolls to its end, the count
