@@ -4,17 +4,23 @@
 // writing the result and opening and closing any box it shows, all on the user-interface
 // thread; the exact solution runs on the thread pool and is not part of it. Each press is
 // timed again with the working window open, and the arrival of its exact solution apart;
-// the quickest and the longest press again in a window that records its history, and the
-// start of a window with and without its history.
+// with the working window open while a slow exact solution runs on the solutions' pool, each
+// press and the window's repaint after it, press by press, for their median, 90th and 99th
+// percentiles and the longest; the quickest and the longest press again in a window that
+// records its history, and the start of a window with and without its history.
 #include "app/MainWindow.h"
 #include "app/PressHistory.h"
 #include "bench/ModalCloser.h"
 #include "bench/RunBenchmarks.h"
+#include "calc/ExactCompletion.h"
+#include "calc/SeriesRate.h"
 #include "names/CoefficientPageNames.h"
 #include "names/MainWindowNames.h"
 #include "names/PeriodPageNames.h"
 #include "names/RatePageNames.h"
 #include "names/WorkingWindowNames.h"
+#include "tests/support/TypedDecimal.h"
+#include "working/ExactPool.h"
 #include "working/WorkingWindow.h"
 
 #include <QAbstractButton>
@@ -26,9 +32,17 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <semaphore>
 #include <string>
 #include <utility>
 #include <vector>
@@ -274,8 +288,99 @@ void pressWithWorkingOpen(benchmark::State& state, const PressCase& c) {
     ModalCloser closer(c.answers);
     for (auto _ : state)
         button->click();
-    QThreadPool::globalInstance()->waitForDone();
+    ExactSolutionPool()->waitForDone();
     QApplication::processEvents();
+}
+
+// Twenty amounts of sixty digits from 1E-400 to 1E+18, signs mixed, against 1E+38: of what the
+// fields take, about the slowest exact solution, half a second and more.
+calc::Working SlowestWorking() {
+    std::vector<calc::Typed<float>> amounts;
+    for (int k = 0; k < 20; ++k) {
+        std::string digits;
+        for (int j = 0; j < 59; ++j)
+            digits += static_cast<char>('0' + (j * 7 + k) % 10);
+        const std::string text =
+            (k % 3 == 1 ? "-1." : "1.") + digits + "e" + std::to_string(-400 + 22 * k);
+        amounts.push_back({std::strtof(text.c_str(), nullptr), TypedDecimal(text)});
+    }
+    return calc::UnequalSeriesRateFromPresentValue(amounts, {1e38f, TypedDecimal("1e38")}).working;
+}
+
+// While alive, one slow exact solution runs on the solutions' pool, solved again each time it
+// ends, as a history replay or another group's press leaves one running.
+class SlowSolutionRunning {
+  public:
+    SlowSolutionRunning() {
+        ExactSolutionPool()->start([this, slowest = SlowestWorking()] {
+            GiveWayOnThisThread();
+            while (!stop_.load()) {
+                calc::Working working = slowest;
+                try {
+                    calc::CompleteExactly(working, calc::Stop(&stop_));
+                } catch (const calc::Stopped&) {
+                }
+            }
+            ended_.release();
+        });
+    }
+    ~SlowSolutionRunning() {
+        stop_.store(true);
+        ended_.acquire();
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::binary_semaphore ended_{0};
+};
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The q-quantile of the samples, the nearest rank.
+double Quantile(std::vector<double> samples, double q) {
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+// A press with the working window open, while a slow exact solution runs on the pool or
+// while nothing else runs: the press and the window's update, painted, as the user waits for
+// them, one by one.
+void pressOneByOne(benchmark::State& state, const PressCase& c, bool solving) {
+    if (const std::string missing = prepare(c); !missing.empty() || !openWorking(c)) {
+        state.SkipWithError(missing.empty() ? "no working action" : missing.c_str());
+        return;
+    }
+    auto* button = window->findChild<QAbstractButton*>(c.button);
+    std::vector<double> milliseconds, cpuMilliseconds;
+    {
+        std::optional<SlowSolutionRunning> slow;
+        if (solving)
+            slow.emplace();
+        ModalCloser closer(c.answers);
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
+            button->click();
+            QApplication::processEvents();
+            milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            cpuMilliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
+        }
+    }
+    ExactSolutionPool()->waitForDone();
+    QApplication::processEvents();
+    state.counters["p50_ms"] = Quantile(milliseconds, 0.5);
+    state.counters["p90_ms"] = Quantile(milliseconds, 0.9);
+    state.counters["p99_ms"] = Quantile(milliseconds, 0.99);
+    state.counters["max_ms"] = Quantile(milliseconds, 1.0);
+    // The user-interface thread's own time: the same without what other programs took.
+    state.counters["p99_cpu_ms"] = Quantile(cpuMilliseconds, 0.99);
 }
 
 // What the user interface does when an exact solution arrives: the mark of a doubtful answer
@@ -290,7 +395,7 @@ void exactArrives(benchmark::State& state, const PressCase& c) {
     for (auto _ : state) {
         state.PauseTiming();
         button->click();
-        QThreadPool::globalInstance()->waitForDone();
+        ExactSolutionPool()->waitForDone();
         state.ResumeTiming();
         QApplication::processEvents();
     }
@@ -354,6 +459,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ExactArrives/" + name).c_str(),
                                      [c](benchmark::State& state) { exactArrives(state, c); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("PressByPress/" + name).c_str(),
+            [c](benchmark::State& state) { pressOneByOne(state, c, false); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("WhileSolving/" + name).c_str(),
+            [c](benchmark::State& state) { pressOneByOne(state, c, true); })
             ->Unit(benchmark::kMillisecond);
     }
     for (const PressCase& c : cases())

@@ -1,6 +1,8 @@
 // The slowest presses, each with its working (a few steps past the stop and the chart
 // samples), and the exact solutions that follow a press on another thread (CompleteExactly),
-// the slowest inputs among them: their time is reported, not bounded.
+// the slowest inputs among them: their time is reported, not bounded. For each solution, how
+// promptly it can be called off: the longest time between two looks at its stop, and how long
+// one called off at some point of its way takes to end.
 #include "bench/RunBenchmarks.h"
 #include "calc/ExactCompletion.h"
 #include "calc/SeriesPeriods.h"
@@ -8,10 +10,15 @@
 #include "calc/Working.h"
 #include "tests/support/TypedDecimal.h"
 
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,6 +93,21 @@ std::vector<Case> Cases() {
              }
              return UnequalSeriesRateFromPresentValue(amounts, AsTyped("1e38"));
          }},
+        // Twenty amounts of sixty digits from 1E-38 to 1E+38, signs mixed, against 1E+38: the
+        // slowest of what single precision holds in every field.
+        {"UnequalFromPresent/n=20/sixty_digits_held",
+         [] {
+             std::vector<Typed<float>> amounts;
+             for (int k = 0; k < 20; ++k) {
+                 std::string digits;
+                 for (int j = 0; j < 59; ++j)
+                     digits += static_cast<char>('0' + (j * 7 + k) % 10);
+                 const std::string text =
+                     (k % 3 == 1 ? "-1." : "1.") + digits + "e" + std::to_string(-38 + 4 * k);
+                 amounts.push_back(AsTyped(text.c_str()));
+             }
+             return UnequalSeriesRateFromPresentValue(amounts, AsTyped("1e38"));
+         }},
         // Two roots 10^−200 apart: u² − 3·10^−200 u = −2·10^−400 at u = 10^−200 and 2·10^−200.
         {"UnequalFromFuture/n=2/roots_1e-200_apart",
          [] {
@@ -102,6 +124,75 @@ std::vector<Case> Cases() {
                                                  {-21.0, TypedDecimal("-21")});
          }},
     };
+}
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The thread's own time, which other programs on the machine do not lengthen.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The longest the solution computes without looking at its stop (from its start to the first
+// look, between two looks, from the last look to its end), in the thread's own time, and how
+// many looks it makes.
+void LongestWithoutLooking(benchmark::State& state, const calc::Working& pressed) {
+    double longest = 0;
+    long looks = 0;
+    for (auto _ : state) {
+        calc::Working working = pressed;
+        double last = ThreadMilliseconds();
+        const calc::Stop stop([&] {
+            const double now = ThreadMilliseconds();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++looks;
+            return false;
+        });
+        calc::CompleteExactly(working, stop);
+        longest = std::max(longest, ThreadMilliseconds() - last);
+    }
+    state.counters["looks"] =
+        benchmark::Counter(static_cast<double>(looks), benchmark::Counter::kAvgIterations);
+    state.counters["longest_ms"] = longest;
+}
+
+// A solution called off from another thread at a point of its way (a tenth of its time, two
+// tenths, … in turn): how long it takes from the call to its end, the longest of them.
+void CalledOff(benchmark::State& state, const calc::Working& pressed) {
+    calc::Working whole = pressed;
+    const Clock::time_point start = Clock::now();
+    calc::CompleteExactly(whole);
+    const double solving = MillisecondsBetween(start, Clock::now());
+    double longest = 0;
+    int point = 0;
+    for (auto _ : state) {
+        calc::Working working = pressed;
+        std::atomic<bool> off{false};
+        Clock::time_point calledOff{};
+        const double after = solving * (point++ % 10) / 10;
+        std::thread caller([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(after));
+            calledOff = Clock::now();
+            off.store(true);
+        });
+        try {
+            calc::CompleteExactly(working, calc::Stop(&off));
+        } catch (const calc::Stopped&) {
+        }
+        const Clock::time_point ended = Clock::now();
+        caller.join();
+        if (calledOff < ended)
+            longest = std::max(longest, MillisecondsBetween(calledOff, ended));
+    }
+    state.counters["solving_ms"] = solving;
+    state.counters["longest_to_stop_ms"] = longest;
 }
 
 void RegisterCases() {
@@ -128,6 +219,21 @@ void RegisterCases() {
                 }
                 benchmark::DoNotOptimize(working.exact->roots.size());
             }
+        })->Unit(benchmark::kMillisecond);
+        const auto asked = [c](benchmark::State& state, auto measure) {
+            const calc::Working pressed = c.press().working;
+            if (!pressed.question)
+                state.SkipWithError("the press asks no exact question");
+            else
+                measure(state, pressed);
+        };
+        benchmark::RegisterBenchmark(("StopLooks/" + c.name).c_str(), [asked](
+                                                                          benchmark::State& state) {
+            asked(state, LongestWithoutLooking);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CalledOff/" + c.name).c_str(), [asked](
+                                                                          benchmark::State& state) {
+            asked(state, CalledOff);
         })->Unit(benchmark::kMillisecond);
     }
 }

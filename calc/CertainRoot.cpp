@@ -83,6 +83,7 @@ CertainRoot CertainRootIn(Bracket b, const Real& estimate, const SignFunction& s
         if (lowSign != highSign) {
             // Confirmed. A shorter rounding of the centre may be the root itself.
             for (int count = 1; count < kPrintedDigits; ++count) {
+                stop.check();
                 const Decimal shorter = RoundedToDigits(centre, count);
                 const Rational x = RationalOf(shorter);
                 if (low <= x && x <= high && sign(x) == 0)

@@ -109,6 +109,8 @@ void CompleteExactly(Working& working, const Stop& stop) {
     working.exact = SolveExactly(*working.question, stop);
     if (!working.search)
         return;
+    // The chart's curve is sampled anew, a few milliseconds for the longest series.
+    stop.check();
     if (!working.exact->roots.empty())
         working.placement = PlaceSolution(working, *working.search);
     ChartSearch(working, *working.search);

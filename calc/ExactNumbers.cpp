@@ -65,7 +65,22 @@ Rational RationalOf(const Real& x) {
 }
 
 Real RealOf(const Rational& x) {
-    return Real(numerator(x)) / Real(denominator(x));
+    return RealOf(numerator(x)) / RealOf(denominator(x));
+}
+
+Real RealOf(const Integer& x) {
+    // The float's bits, a guard bit and a sticky bit (any bit below them set) round to
+    // nearest as the whole number does.
+    constexpr unsigned kKept = std::numeric_limits<Real>::digits + 2;
+    const Integer size = abs(x);
+    if (size == 0 || msb(size) < kKept)
+        return Real(x);
+    const unsigned shift = static_cast<unsigned>(msb(size)) + 1 - kKept;
+    Integer top = size >> shift;
+    if (lsb(size) < shift)
+        top |= 1;
+    const Real rounded = ldexp(Real(top), static_cast<int>(shift));
+    return x < 0 ? Real(-rounded) : rounded;
 }
 
 Decimal RoundedToDigits(const Rational& x, int significant) {

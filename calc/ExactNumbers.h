@@ -32,6 +32,9 @@ ExactValue ExactOf(const Decimal& typed);
 Rational RationalOf(const Decimal& d);
 Rational RationalOf(const Real& x);
 Real RealOf(const Rational& x);
+// The float nearest a whole number, as Real(x) rounds it, in time linear in its digits: the
+// conversion itself takes time quadratic in them, long for tens of thousands of digits.
+Real RealOf(const Integer& x);
 
 // x rounded to `significant` digits, halves away from 0, exactly: every digit of the
 // result is kept, trailing zeros too ("80000.00" at seven digits). Zero stays 0.

@@ -87,7 +87,7 @@ int EqualSeriesSign(SeriesTarget target, int n, const Rational& T, const Rationa
 // ln(1 + i) at the root, in 100 digits: in t = ln(1 + i) the logarithm of the present value
 // of n payments falls from infinity to −infinity, that of the future value rises, so each
 // meets log T once. Found in double precision first, then by TOMS 748 in 100 digits.
-Real EqualSeriesLogGrowth(SeriesTarget target, int n, const Rational& T) {
+Real EqualSeriesLogGrowth(SeriesTarget target, int n, const Rational& T, const Stop& stop) {
     const int sign = target == SeriesTarget::PresentValue ? 1 : -1;
     const Real logT = log(RealOf(T));
     const double logTEstimate = static_cast<double>(logT);
@@ -105,7 +105,10 @@ Real EqualSeriesLogGrowth(SeriesTarget target, int n, const Rational& T) {
         ((estimate(m) > 0) == risesAtB ? b : a) = m;
     }
     const Real guess = a + (b - a) / 2;
-    const auto h = [&](const Real& t) { return LogDiscountedSum<Real>(n, sign * t) - logT; };
+    const auto h = [&](const Real& t) {
+        stop.check();
+        return LogDiscountedSum<Real>(n, sign * t) - logT;
+    };
     try {
         const Real width = std::max(abs(guess) * Real(1e-12), Real(1e-300));
         std::uintmax_t iterations = 100;
@@ -148,7 +151,7 @@ ExactSolution ExactEqualSeriesRate(SeriesTarget target, int periods, const Decim
     const auto sign = [&](const Rational& percent) {
         return EqualSeriesSign(target, n, T, percent, stop);
     };
-    const Real t = T == n ? Real(0) : EqualSeriesLogGrowth(target, n, T);
+    const Real t = T == n ? Real(0) : EqualSeriesLogGrowth(target, n, T, stop);
     const Real estimate = 100 * boost::math::expm1(t);
     const int leftSign = target == SeriesTarget::PresentValue ? 1 : -1;
     const Bracket bracket =
@@ -190,10 +193,11 @@ Polynomial PolynomialOf(std::vector<Integer> c) {
 // Σ a_j (1 + x)^(n − j) − PV (1 + x)^n, from the future value Σ a_j (1 + x)^(n − j + 1) − FV,
 // the equation multiplied by (1 + x)^n, and then by the common denominator.
 Polynomial RatePolynomial(SeriesTarget target, const std::vector<Rational>& amounts,
-                          const Rational& value) {
+                          const Rational& value, const Stop& stop) {
     const int n = static_cast<int>(amounts.size());
     std::vector<Rational> c(static_cast<std::size_t>(n) + 2);
     const auto add = [&](const Rational& factor, int power) {
+        stop.check();
         const std::vector<Integer> row = BinomialRow(power);
         for (std::size_t k = 0; k < row.size(); ++k)
             c[k] += factor * row[k];
@@ -203,11 +207,15 @@ Polynomial RatePolynomial(SeriesTarget target, const std::vector<Rational>& amou
         add(amounts[static_cast<std::size_t>(j - 1)], present ? n - j : n - j + 1);
     add(-value, present ? n : 0);
     Integer common = 1;
-    for (const Rational& x : c)
+    for (const Rational& x : c) {
+        stop.check();
         common = lcm(common, denominator(x));
+    }
     std::vector<Integer> whole;
-    for (const Rational& x : c)
+    for (const Rational& x : c) {
+        stop.check();
         whole.push_back(numerator(x) * (common / denominator(x)));
+    }
     return PolynomialOf(std::move(whole));
 }
 
@@ -220,8 +228,8 @@ Polynomial Mirrored(const Polynomial& p) {
 }
 
 // p with its roots at 1 divided out: those stand for i = −100 %, no rate.
-Polynomial WithoutRootAtOne(Polynomial p) {
-    while (p && p.degree() > 0 && SignAt(p, Rational(1)) == 0) {
+Polynomial WithoutRootAtOne(Polynomial p, const Stop& stop) {
+    while (p && p.degree() > 0 && SignAt(p, Rational(1), stop) == 0) {
         const std::vector<Integer>& a = p.data();
         const std::size_t d = a.size() - 1;
         std::vector<Integer> b(d);
@@ -243,13 +251,14 @@ int RootsAtZero(const Polynomial& p) {
 
 // Σ a_j (1 + i)^(…) at the rate `percent`, exactly.
 Rational UnequalSeriesExactly(SeriesTarget target, const std::vector<Rational>& amounts,
-                              const Rational& percent) {
+                              const Rational& percent, const Stop& stop) {
     const Rational g = GrowthOfPercent(percent);
     const auto n = static_cast<int>(amounts.size());
     Rational sum = 0, power = 1;
     // From the present value Σ a_j g^−j; from the future value Σ a_j g^(n − j + 1).
     const Rational step = target == SeriesTarget::PresentValue ? Rational(1 / g) : g;
     for (int k = 1; k <= n; ++k) {
+        stop.check();
         power *= step;
         const int j = target == SeriesTarget::PresentValue ? k : n + 1 - k;
         sum += amounts[static_cast<std::size_t>(j - 1)] * power;
@@ -287,7 +296,7 @@ ExactSolution ExactUnequalSeriesRate(SeriesTarget target, const std::vector<Deci
         exact.none = NoSolution::NoPositiveAmount;
         return exact;
     }
-    const Polynomial p = RatePolynomial(target, a, V.value);
+    const Polynomial p = RatePolynomial(target, a, V.value, stop);
     if (!p) { // every amount and the value 0: any rate makes both sides 0
         exact.none = NoSolution::ZeroAmount;
         return exact;
@@ -299,13 +308,13 @@ ExactSolution ExactUnequalSeriesRate(SeriesTarget target, const std::vector<Deci
     Polynomial simple, mirroredSimple;
     const std::vector<PositiveRoot> above = PositiveRoots(p, std::nullopt, stop, &simple);
     const SignFunction sign = [&](const Rational& percent) {
-        return SignAt(simple, percent / 100);
+        return SignAt(simple, percent / 100, stop);
     };
-    const Polynomial mirrored = WithoutRootAtOne(Mirrored(p));
+    const Polynomial mirrored = WithoutRootAtOne(Mirrored(p), stop);
     const std::vector<PositiveRoot> below =
         PositiveRoots(mirrored, Rational(1), stop, &mirroredSimple);
     const SignFunction signBelowZero = [&](const Rational& percent) {
-        return SignAt(mirroredSimple, -percent / 100);
+        return SignAt(mirroredSimple, -percent / 100, stop);
     };
     for (auto r = below.rbegin(); r != below.rend(); ++r) {
         const Rational low = -100 * r->high, high = -100 * r->low;
@@ -334,7 +343,7 @@ ExactSolution ExactUnequalSeriesRate(SeriesTarget target, const std::vector<Deci
         ExactRoot root = RootOf(certain, r.multiplicity);
         // Put back: the series at the value printed, exactly, as a student would.
         if (const Rational x = RationalOf(certain.value); GrowthOfPercent(x) > 0)
-            root.leftSide = RoundedToDigits(UnequalSeriesExactly(target, a, x), kCheckDigits);
+            root.leftSide = RoundedToDigits(UnequalSeriesExactly(target, a, x, stop), kCheckDigits);
         exact.roots.push_back(root);
     }
     return exact;

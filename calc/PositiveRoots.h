@@ -24,7 +24,7 @@ struct PositiveRoot {
 
 // Every distinct root of p in (0, ∞), or in (0, below) where `below` is given, in increasing
 // order, each narrowed to a relative width far below 10^−40. p must not be the zero
-// polynomial. The stop is looked at between the steps. Where squareFree is given, it
+// polynomial. The stop is looked at in every step that may take long. Where squareFree is given, it
 // receives p without its roots at 0 divided by gcd(p, p′): the same roots, each
 // simple, so that it changes sign at every one.
 std::vector<PositiveRoot> PositiveRoots(const Polynomial& p,
@@ -34,8 +34,8 @@ std::vector<PositiveRoot> PositiveRoots(const Polynomial& p,
 // p′, the derivative of p.
 Polynomial Derivative(const Polynomial& p);
 
-// The sign of p(x), exactly: −1, 0 or +1.
-int SignAt(const Polynomial& p, const Rational& x);
+// The sign of p(x), exactly: −1, 0 or +1. The stop is looked at first.
+int SignAt(const Polynomial& p, const Rational& x, const Stop& stop = {});
 
 // p(x) in 100-digit arithmetic.
 Real ValueAt(const Polynomial& p, const Real& x);

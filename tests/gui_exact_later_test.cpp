@@ -4,6 +4,7 @@
 #include "names/RatePageNames.h"
 #include "names/WorkingWindowNames.h"
 #include "tests/support/WindowDriver.h"
+#include "working/ExactPool.h"
 #include "working/WorkingRecord.h"
 #include "working/WorkingWindow.h"
 
@@ -111,7 +112,7 @@ TEST(ExactLater, ClosingTheWindowCallsTheSolutionOff) {
         PressTheSlowAmounts(ui);
         EXPECT_TRUE(RecordOf(ui, unequal::kRate)->exactPending());
     }
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(120000));
+    EXPECT_TRUE(ExactSolutionPool()->waitForDone(120000));
 }
 
 } // namespace

@@ -8,14 +8,27 @@
 
 #include <QLineEdit>
 
+namespace {
+
+// The mark of a result field edited by hand: the person's own doing, which nothing that
+// arrives later replaces.
+QString HandEditedMark() {
+    return DoubtNote({HandEditedClause()}) + ShowWorkingKeyHint() + QStringLiteral("。");
+}
+
+} // namespace
+
 WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdit*> resultFields) {
     auto* record = new WorkingRecord(caption, group);
     AddShowWorkingAction(group, record, resultFields);
     // A mark of doubt belongs to the press that set it: the next press, or a reset, records
     // anew and takes it off.
     QObject::connect(record, &WorkingRecord::changed, group, [group] { ClearDoubtMarks(group); });
+    // The exact solution judges the number the press wrote; a field edited by hand since no
+    // longer shows it, and keeps the mark that says so.
     QObject::connect(record, &WorkingRecord::exactArrived, group, [record] {
-        if (auto* field = qobject_cast<QLineEdit*>(record->answeredIn()))
+        auto* field = qobject_cast<QLineEdit*>(record->answeredIn());
+        if (field && DoubtOf(field) != HandEditedMark())
             MarkAnswer(field, *record);
     });
     for (QLineEdit* field : resultFields) {
@@ -31,8 +44,7 @@ WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdi
                              if (!record->working() && !record->nothing())
                                  return;
                              record->setNote(QStringLiteral("edited"), HandEditedNote(text));
-                             MarkDoubtful(field, DoubtNote({HandEditedClause()}) +
-                                                     ShowWorkingKeyHint() + QStringLiteral("。"));
+                             MarkDoubtful(field, HandEditedMark());
                          });
     }
     return record;

@@ -15,5 +15,6 @@ WorkingRecord* AddWorking(QWidget* group, const QString& caption, QList<QLineEdi
 
 // Marks the field where the record's latest press wrote its answer with what is doubtful about
 // that answer (AnswerDoubtClauses) and about the amounts its prompts read, if anything. A
-// group's press marks it at once, and again when its exact solution arrives.
+// group's press marks it at once, and again when its exact solution arrives, unless the
+// field was edited by hand meanwhile: that mark stays.
 void MarkAnswer(QLineEdit* field, const WorkingRecord& record);

@@ -1,15 +1,18 @@
 #include "working/WorkingRecord.h"
 
 #include "calc/ExactCompletion.h"
+#include "working/ExactPool.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 namespace {
 
-// Runs on the thread pool: the working with its exact solution, or nothing when called off.
+// Runs on the exact solutions' pool: the working with its exact solution, or nothing when
+// called off.
 std::optional<calc::Working> Completed(calc::Working working,
                                        std::shared_ptr<std::atomic<bool>> stop) {
+    GiveWayOnThisThread();
     try {
         calc::CompleteExactly(working, calc::Stop(stop.get()));
     } catch (const calc::Stopped&) {
@@ -29,7 +32,7 @@ WorkingRecord::WorkingRecord(QString caption, QObject* parent)
 }
 
 WorkingRecord::~WorkingRecord() {
-    // The thread pool finishes the job soon after it sees the stop; nothing waits for it.
+    // The solution under way sees the stop within milliseconds and ends; nothing waits for it.
     callOff();
 }
 
@@ -106,7 +109,7 @@ void WorkingRecord::solveNext() {
     solving_ = *waiting_;
     waiting_.reset();
     stop_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_->setFuture(QtConcurrent::run(Completed, *working_, stop_));
+    watcher_->setFuture(QtConcurrent::run(ExactSolutionPool(), Completed, *working_, stop_));
 }
 
 void WorkingRecord::solved() {

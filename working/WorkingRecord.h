@@ -18,8 +18,9 @@
 // marks. A group records every press and clears the record when it is reset.
 //
 // A search's exact solution can take long, so a press is recorded without it and the record
-// solves it on Qt's thread pool (calc::CompleteExactly), one at a time: a newer press, a
-// reset or the record's end calls off the one under way, and only the newest is ever shown.
+// solves it on the exact solutions' own pool (ExactSolutionPool, calc::CompleteExactly), one
+// at a time: a newer press, a reset or the record's end calls off the one under way, which
+// stops within milliseconds, and only the newest is ever shown.
 class WorkingRecord : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ class WorkingRecord : public QObject {
 
     // The group's caption, as the working window's title names it.
     const QString& caption() const { return caption_; }
+    // A record that shows the presses of several groups by turns (a recorded press shown
+    // again) takes the caption of each.
+    void setCaption(QString caption) { caption_ = std::move(caption); }
     // The working of the latest press; empty when nothing was computed since start or reset.
     const std::optional<calc::Working>& working() const { return working_; }
     // The latest press where it computed nothing.
