@@ -276,17 +276,18 @@ void FactorTableWindow::copySelection() const {
     QGuiApplication::clipboard()->setMimeData(SelectedCellsMime(*model_, selection));
 }
 
-bool FactorTableWindow::exportCsv(const QString& path) const {
+FileWritten FactorTableWindow::exportCsv(const QString& path) const {
     return WriteTableCsv(*model_, path);
 }
 
-bool FactorTableWindow::exportPdf(const QString& path) const {
+FileWritten FactorTableWindow::exportPdf(const QString& path) const {
     return WriteTablePdf(*model_, path, font());
 }
 
 void FactorTableWindow::exportWithDialog(const QString& caption, const QString& suffix,
                                          const QString& filter,
-                                         bool (FactorTableWindow::*write)(const QString&) const) {
+                                         FileWritten (FactorTableWindow::*write)(const QString&)
+                                             const) {
     QString path = QFileDialog::getSaveFileName(
         this, caption, FactorTitle(model_->settings().kind) + QLatin1Char('.') + suffix, filter);
     if (path.isEmpty())
@@ -294,10 +295,10 @@ void FactorTableWindow::exportWithDialog(const QString& caption, const QString& 
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = (this->*write)(path);
+    const FileWritten written = (this->*write)(path);
     QApplication::restoreOverrideCursor();
     if (!written)
-        QMessageBox::warning(this, kFactorTableTitle, QStringLiteral("文件未能保存：") + path);
+        QMessageBox::warning(this, kFactorTableTitle, FileNotSavedText(path, written));
 }
 
 bool FactorTableWindow::eventFilter(QObject* watched, QEvent* event) {

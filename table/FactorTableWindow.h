@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/TextbookFactors.h"
+#include "common/WholeFile.h"
 #include "table/FactorTableModel.h"
 
 #include <QPointer>
@@ -55,9 +56,10 @@ class FactorTableWindow : public QWidget {
 
     // Puts the selected cells on the clipboard (what Ctrl+C and "复制" do).
     void copySelection() const;
-    // Write the whole table to a file; return whether that succeeded.
-    bool exportCsv(const QString& path) const;
-    bool exportPdf(const QString& path) const;
+    // Write the whole table to a file, whole or not at all (WholeFile): a file already at path
+    // stays as it was unless the new one was written entire.
+    FileWritten exportCsv(const QString& path) const;
+    FileWritten exportPdf(const QString& path) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,7 +76,7 @@ class FactorTableWindow : public QWidget {
                    std::initializer_list<double> periods, bool mark);
     void selectCells(const std::vector<TableCell>& cells);
     void exportWithDialog(const QString& caption, const QString& suffix, const QString& filter,
-                          bool (FactorTableWindow::*write)(const QString&) const);
+                          FileWritten (FactorTableWindow::*write)(const QString&) const);
 
     QWidget* owner_;
     QPointer<QWidget> group_;

@@ -3,7 +3,6 @@
 #include "table/FactorDigits.h"
 #include "table/FactorTableModel.h"
 
-#include <QSaveFile>
 #include <QString>
 
 namespace {
@@ -18,23 +17,29 @@ QByteArray CsvField(const QString& text) {
 
 } // namespace
 
-bool WriteTableCsv(const FactorTableModel& model, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray line = "\xEF\xBB\xBF" + CsvField(model.caption());
-    for (int column = 0; column < model.columnCount(); ++column)
-        line += ',' + CsvField(model.rateNumber(column));
-    file.write(line + "\r\n");
-    // A line at a time: a table of a million cells never stands whole in memory.
-    const FactorTableSettings& settings = model.settings();
-    FactorRowDigits rows(settings.kind, model.rates(0, model.columnCount()), settings.periods.first,
-                         settings.periods.step, settings.decimals);
-    for (int row = 0; row < model.rowCount(); ++row) {
-        line = CsvField(model.periodNumber(row));
-        for (const std::string& value : rows.next())
-            line += ',' + QByteArray::fromStdString(value);
-        file.write(line + "\r\n");
-    }
-    return file.commit();
+FileWritten WriteTableCsv(const FactorTableModel& model, const QString& path) {
+    return WriteWholeFile(path, [&model](WholeFile& file) {
+        const auto writeLine = [&file](QByteArray line) {
+            line += "\r\n";
+            return file.write(line) == line.size();
+        };
+        QByteArray line = "\xEF\xBB\xBF" + CsvField(model.caption());
+        for (int column = 0; column < model.columnCount(); ++column)
+            line += ',' + CsvField(model.rateNumber(column));
+        if (!writeLine(line))
+            return false;
+        // A line at a time: a table of a million cells never stands whole in memory, and a
+        // full disk stops the rows at the first that is not taken.
+        const FactorTableSettings& settings = model.settings();
+        FactorRowDigits rows(settings.kind, model.rates(0, model.columnCount()),
+                             settings.periods.first, settings.periods.step, settings.decimals);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            line = CsvField(model.periodNumber(row));
+            for (const std::string& value : rows.next())
+                line += ',' + QByteArray::fromStdString(value);
+            if (!writeLine(line))
+                return false;
+        }
+        return true;
+    });
 }

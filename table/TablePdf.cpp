@@ -1,5 +1,6 @@
 #include "table/TablePdf.h"
 
+#include "common/widgets/PdfPages.h"
 #include "table/FactorDigits.h"
 #include "table/FactorTableModel.h"
 #include "table/TableFaces.h"
@@ -12,10 +13,14 @@
 #include <QPdfWriter>
 #include <QString>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kResolution = 600;
+const QMarginsF kMargins(15, 12, 15, 12);
 
 int Blocks(int count, int perPage) {
     return (count + perPage - 1) / perPage;
@@ -26,13 +31,9 @@ QString Footer(const FactorTableModel& model) {
         .arg(model.settings().decimals);
 }
 
-QString PageNumber(int page, int pages) {
-    return QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages);
-}
-
 struct Faces {
     QFont title;
-    QFont text;   // the Chinese text: the foot of each page
+    QFont text;   // the Chinese text: the foot of each page (PdfFoot)
     QFont digits; // headers and values
 };
 
@@ -40,7 +41,7 @@ Faces FacesFor(const FactorTableModel& model, const QFont& chineseFace) {
     QFont chinese(chineseFace);
     chinese.setPointSizeF(kPdfPointSize);
     // Every character the pages write in it: "页" is one a radical shares a glyph with.
-    chinese = ExtractableChineseFont(chinese, model.title() + Footer(model) + PageNumber(1, 1));
+    chinese = ExtractableChineseFont(chinese, model.title() + Footer(model) + PdfPageNumber(1, 1));
     const QFont digits = TableDigitFont(chinese);
     // Latin letters and digits in the face of the table's, Chinese in the one chosen: a face
     // earlier in the list draws every character it has.
@@ -52,20 +53,14 @@ Faces FacesFor(const FactorTableModel& model, const QFont& chineseFace) {
     return {title, text, digits};
 }
 
-QPageLayout A4(QPageLayout::Orientation orientation) {
-    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 12, 15, 12),
-                       QPageLayout::Millimeter);
-}
-
-// Where things go on a page, in the writer's units: a title band, the header row, the rows
-// of values and a foot band; the period headers and the values in columns as wide as the
-// table's widest text needs.
+// Where things go on a page's body (PdfBody: above its foot), in the writer's units: a title
+// band, the header row and the rows of values; the period headers and the values in columns as
+// wide as the table's widest text needs.
 struct PageGeometry {
     QRectF page;
     double padding = 0;
     double rowHeight = 0;
     double titleHeight = 0;
-    double footHeight = 0;
     double headerWidth = 0;
     double columnWidth = 0;
     int rows = 1;    // a page's most
@@ -84,9 +79,6 @@ struct PageGeometry {
             return {left, top, headerWidth, rowHeight};
         return {left + headerWidth + column * columnWidth, top, columnWidth, rowHeight};
     }
-    QRectF foot() const {
-        return {page.left(), page.bottom() - footHeight, page.width(), footHeight};
-    }
 };
 
 PageGeometry GeometryFor(const QRectF& page, const Faces& faces, const FactorTableModel& model,
@@ -97,7 +89,6 @@ PageGeometry GeometryFor(const QRectF& page, const Faces& faces, const FactorTab
     g.padding = digits.horizontalAdvance(QLatin1Char('0')) / 2;
     g.rowHeight = digits.height() * 1.15;
     g.titleHeight = QFontMetricsF(faces.title, device).height() * 2;
-    g.footHeight = QFontMetricsF(faces.text, device).height() * 2;
     double widest = 0;
     for (const QString& text : model.widestTexts())
         widest = std::max(widest, digits.horizontalAdvance(text));
@@ -105,7 +96,7 @@ PageGeometry GeometryFor(const QRectF& page, const Faces& faces, const FactorTab
     g.headerWidth = std::max(digits.horizontalAdvance(model.periodHeader(model.rowCount() - 1)),
                              digits.horizontalAdvance(model.caption())) +
                     2 * g.padding;
-    const double rowsRoom = page.height() - g.titleHeight - g.footHeight;
+    const double rowsRoom = page.height() - g.titleHeight;
     g.rows = std::clamp(static_cast<int>(rowsRoom / g.rowHeight) - 1, 1, kPdfMostRows);
     g.columns = std::clamp(static_cast<int>((page.width() - g.headerWidth) / g.columnWidth), 1,
                            kPdfMostColumns);
@@ -122,8 +113,9 @@ class PageWriter {
         : painter_(painter), model_(model), faces_(faces), geometry_(geometry),
           pen_(Qt::black, geometry.rowHeight / 40) {}
 
-    // One page: the block from firstRow and firstColumn, its values the next rows of values.
-    void write(int firstRow, int firstColumn, FactorRowDigits& values, int page, int pages) {
+    // One page's body: the block from firstRow and firstColumn, its values the next rows of
+    // values.
+    void write(int firstRow, int firstColumn, FactorRowDigits& values) {
         const int rows = std::min(geometry_.rows, model_.rowCount() - firstRow);
         const int columns = std::min(geometry_.columns, model_.columnCount() - firstColumn);
         painter_.setPen(pen_);
@@ -150,10 +142,6 @@ class PageWriter {
                                   QString::fromStdString(row[c]));
             }
         }
-        painter_.setFont(faces_.text);
-        painter_.drawText(geometry_.foot(), Qt::AlignLeft | Qt::AlignVCenter, Footer(model_));
-        painter_.drawText(geometry_.foot(), Qt::AlignRight | Qt::AlignVCenter,
-                          PageNumber(page, pages));
     }
 
   private:
@@ -169,44 +157,47 @@ class PageWriter {
     QPen pen_;
 };
 
-} // namespace
-
-bool WriteTablePdf(const FactorTableModel& model, const QString& path, const QFont& chineseFace) {
-    QPdfWriter writer(path);
-    writer.setResolution(kResolution);
-    writer.setTitle(model.title());
-    writer.setCreator(QStringLiteral("Orvanta"));
+// The pages, written by writer into file: a write the file refused stops them.
+bool writePages(QPdfWriter& writer, const WholeFile& file, const FactorTableModel& model,
+                const QFont& chineseFace) {
     const Faces faces = FacesFor(model, chineseFace);
     // The orientation that takes fewer pages, upright where both take as many.
     PageGeometry geometry;
-    QPageLayout layout;
+    QPageLayout::Orientation chosen = QPageLayout::Portrait;
     for (QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        const QPageLayout page = A4(orientation);
-        const QRect area = page.paintRectPixels(kResolution);
-        const PageGeometry fitted =
-            GeometryFor(QRectF(0, 0, area.width(), area.height()), faces, model, &writer);
+        SetUpA4(writer, kMargins, kResolution, model.title(), orientation);
+        const PageGeometry fitted = GeometryFor(PdfBody(writer, faces.text), faces, model, &writer);
         if (orientation == QPageLayout::Portrait || fitted.pages(model) < geometry.pages(model)) {
             geometry = fitted;
-            layout = page;
+            chosen = orientation;
         }
     }
-    writer.setPageLayout(layout);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    PageWriter pages(painter, model, faces, geometry);
+    SetUpA4(writer, kMargins, kResolution, model.title(), chosen);
+    // The blocks of the pages, down the rows of a block of columns before the next columns.
+    std::vector<std::pair<int, int>> blocks;
+    for (int column = 0; column < model.columnCount(); column += geometry.columns)
+        for (int row = 0; row < model.rowCount(); row += geometry.rows)
+            blocks.push_back({row, column});
     const FactorTableSettings& settings = model.settings();
-    const int count = geometry.pages(model);
-    int page = 0;
-    for (int column = 0; column < model.columnCount(); column += geometry.columns) {
-        // Down the rows of this block of columns, each row's values from the row before.
-        FactorRowDigits values(settings.kind, model.rates(column, geometry.columns),
+    std::optional<FactorRowDigits> values;
+    return WritePdfPages(
+        writer, file, static_cast<int>(blocks.size()), {faces.text, Footer(model)},
+        [&](QPainter& painter, int index) {
+            const auto [row, column] = blocks[index];
+            // Each row's values from the row before, down a block of columns.
+            if (row == 0)
+                values.emplace(settings.kind, model.rates(column, geometry.columns),
                                settings.periods.first, settings.periods.step, settings.decimals);
-        for (int row = 0; row < model.rowCount(); row += geometry.rows) {
-            if (page > 0 && !writer.newPage())
-                return false;
-            pages.write(row, column, values, ++page, count);
-        }
-    }
-    return painter.end();
+            PageWriter(painter, model, faces, geometry).write(row, column, *values);
+        });
+}
+
+} // namespace
+
+FileWritten WriteTablePdf(const FactorTableModel& model, const QString& path,
+                          const QFont& chineseFace) {
+    return WriteWholeFile(path, [&](WholeFile& file) {
+        QPdfWriter writer(&file);
+        return writePages(writer, file, model, chineseFace);
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WholeFile.h"
+
 class FactorTableModel;
 class QFont;
 class QString;
@@ -15,5 +17,7 @@ inline constexpr int kPdfMostRows = 50;
 inline constexpr int kPdfMostColumns = 10;
 
 // Writes the whole table as PDF, its Chinese text in chineseFace's families where they keep
-// every character apart (ExtractableChineseFont); returns whether the file was written.
-bool WriteTablePdf(const FactorTableModel& model, const QString& path, const QFont& chineseFace);
+// every character apart (ExtractableChineseFont). Written whole or not at all (WholeFile): a
+// file already at path stays as it was unless every page was written.
+FileWritten WriteTablePdf(const FactorTableModel& model, const QString& path,
+                          const QFont& chineseFace);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks one command-line case of the calculator: help, version, unknown or history. Runs it
-# with no display at all, so that answering means it never tried to open its window.
+# Checks one command-line case of the calculator: help, version, unknown, notebook, history or
+# history_full (standard output on a full disk, /dev/full). Runs it with no display at all,
+# so that answering means it never tried to open its window.
 # Usage: check_command_line.sh path/to/orvanta CASE VERSION [path/to/notebook_tests]
-# The history case records presses with notebook_tests (its --record role) into a data
+# The history cases record presses with notebook_tests (its --record role) into a data
 # folder of its own, the one the program's history follows through XDG_DATA_HOME.
 set -uo pipefail
 exe=$1
@@ -24,7 +25,8 @@ help)
     run --help || fail "exit status $?"
     grep -q -- '--help' "$out" || fail "the help does not name --help"
     grep -q -- '--version' "$out" || fail "the help does not name --version"
-    grep -q '^用法：.*orvanta \[选项\]$' "$out" || fail "the help has no usage line in Chinese"
+    grep -q '^用法：.*orvanta \[选项\] \[作业本文件…\]$' "$out" || fail "the help has no usage line in Chinese"
+    grep -q '作业本文件（\*\.orvanta-notebook）' "$out" || fail "the help does not say what files it opens"
     grep -q '货币时间价值计算器' "$out" || fail "the help does not say what the program is"
     grep -q -- '--version  显示版本号后退出$' "$out" || fail "the options are not described in Chinese"
     grep -q -- '--history  *按时间先后输出历史记录' "$out" || fail "the help does not describe --history"
@@ -42,6 +44,21 @@ unknown)
     run stray-argument && fail "an argument exited 0"
     grep -q 'stray-argument' "$err" || fail "the message does not name the argument"
     ;;
+notebook)
+    # A file that is not a notebook is refused, by its name, before any window.
+    printf '第 1 题\n' >"$data/notes.txt"
+    run "$data/notes.txt" && fail "a text file exited 0"
+    grep -q "$data/notes.txt 不是作业本文件，只能打开扩展名为 .orvanta-notebook 的作业本" "$err" ||
+        fail "the refusal does not name the file and what it may be"
+    # So is a notebook named beside it: nothing opens halfway.
+    run "$data/a.orvanta-notebook" "$data/notes.txt" && fail "a text file beside a notebook exited 0"
+    grep -q 'notes.txt 不是作业本文件' "$err" || fail "the text file beside a notebook was not refused"
+    # A notebook's name is taken, even of a file not there (its window will say so): the
+    # program goes on to look for a display.
+    run "$data/homework.orvanta-notebook" && fail "without a display, exited 0"
+    grep -q 'no display is available' "$err" || fail "a notebook was not taken as one"
+    grep -q '不是作业本文件' "$err" && fail "a notebook was refused"
+    ;;
 history)
     # No history yet: nothing printed, and nothing made.
     run --history || fail "without a history: exit status $?"
@@ -57,6 +74,14 @@ history)
         line=$(sed -n "$((amount + 1))p" "$out")
         [[ $line == "${expected/AMOUNT/$amount}" ]] || fail "line $((amount + 1)) is not the press typed $amount"
     done
+    ;;
+history_full)
+    # Standard output that takes nothing: the history says so in Chinese and fails, rather
+    # than hand a script part of it as the whole.
+    "$recorder" --record "$data/orvanta" 3 >/dev/null || fail "could not record presses"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" --history >/dev/full 2>"$err" &&
+        fail "writing to a full disk exited 0"
+    grep -qx 'orvanta：历史记录未能全部输出：磁盘已满' "$err" || fail "no Chinese word of the full disk"
     ;;
 *)
     echo "unknown case $case_name"

@@ -9,8 +9,10 @@
 #include "names/WorkingWindowNames.h"
 #include "table/FactorTableWindow.h"
 #include "tests/support/Exports.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Presses.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/SaveThroughDialog.h"
 #include "ui/FactorTableLink.h"
 #include "working/ShowWorking.h"
 #include "working/WorkingWindow.h"
@@ -345,6 +347,51 @@ TEST(WorkingFiles, OfferTheTitleAndTheTimeAndWriteTheChosenFile) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_GE(PdfPages(pdf), 1);
     EXPECT_FALSE(working->exportPdf(folder.filePath(QStringLiteral("无此目录/计算过程.pdf"))));
+}
+
+// 保存图表 and 导出 PDF… write whole or not at all: alone in the folder once written; on a disk
+// filled to the last byte the earlier file of that name stays as it was and the window says
+// why.
+TEST(WorkingFiles, AreWholeOrNothing) {
+    const struct {
+        const char* name;
+        const char* button;
+        FileWritten (WorkingWindow::*write)(const QString&) const;
+        QByteArray start;
+    } rows[] = {
+        {"图表.png", working_window::kSaveChart, &WorkingWindow::saveChart, "\x89PNG"},
+        {"计算过程.pdf", working_window::kExportPdf, &WorkingWindow::exportPdf, "%PDF"},
+    };
+    WindowDriver ui;
+    MakePress(ui, PressNamed("EqualSeriesRateFromPresent"));
+    WorkingWindow* working = OpenWorking(ui, equal_series_rate::kRate);
+    ASSERT_NE(working, nullptr);
+    const auto writer = [working](const auto& row) {
+        return [working, &row](const QString& path) { return (working->*row.write)(path); };
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        ExpectWrittenAlone(folder.path(), QString::fromUtf8(row.name), writer(row), row.start);
+    }
+    if (const QString skip = FullDisk().skipReason(); !skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FullDisk disk;
+        const QString name = QString::fromUtf8(row.name);
+        ExpectWholeOrNothingOnAFullDisk(disk, name, writer(row), row.start);
+
+        // Through the button, the window says why.
+        const QString path = disk.filePath(name);
+        const QByteArray before = FileChecksum(path);
+        ASSERT_TRUE(disk.fill());
+        EXPECT_EQ(SaveThroughDialog(Part<QPushButton>(working, row.button), path),
+                  QStringList{QStringLiteral("文件未能保存：磁盘已满\n") + path +
+                              QStringLiteral("\n原有的同名文件没有改动。")});
+        EXPECT_EQ(FileChecksum(path), before);
+        EXPECT_EQ(disk.files(), QStringList({FullDisk::kFiller, name}));
+    }
 }
 
 // ---- the factor tables ----

@@ -1,6 +1,7 @@
 #include "names/FactorTableNames.h"
 #include "table/FactorTableWindow.h"
 #include "tests/support/Exports.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PrintQString.h"
 
 #include <QAbstractSpinBox>
@@ -320,6 +321,35 @@ TEST(FactorTableWindow, ExportToAFolderThatIsNotThereFails) {
     EXPECT_FALSE(f.table->exportPdf("/nonexistent/folder/table.pdf"));
 }
 
+// Each export is written whole or not at all: alone in its folder once written, and on a disk
+// filled to the last byte it says so and leaves the earlier file of its name as it was.
+TEST(FactorTableWindow, ExportsAreWholeOrNothing) {
+    const struct {
+        const char* name;
+        FileWritten (FactorTableWindow::*write)(const QString&) const;
+        QByteArray start;
+    } rows[] = {
+        {"年金现值系数表.csv", &FactorTableWindow::exportCsv, "\xEF\xBB\xBF\"(P/A, i, n)\""},
+        {"年金现值系数表.pdf", &FactorTableWindow::exportPdf, "%PDF"},
+    };
+    Fixture f;
+    f.table->applySettings({FactorKind::AnnuityPresent, {100, 100, 3000}, {1, 1, 50}, 4});
+    const auto writer = [&f](const auto& row) {
+        return [&f, &row](const QString& path) { return (f.table->*row.write)(path); };
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        ExpectWrittenAlone(folder.path(), row.name, writer(row), row.start);
+    }
+    if (const QString skip = FullDisk().skipReason(); !skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExpectWholeOrNothingOnAFullDisk(FullDisk(), row.name, writer(row), row.start);
+    }
+}
+
 // While alive, answers the save dialog with a path and records any message box, closing
 // it. A dialog that does not take the path is cancelled after a few tries, so that a click
 // always returns.
@@ -380,7 +410,7 @@ TEST(FactorTableWindow, ExportButtonsAskForAFile) {
          dir.filePath("no/table.csv"),
          {},
          {},
-         {"文件未能保存：" + dir.filePath("no/table.csv")}},
+         {"文件未能保存：文件夹不存在\n" + dir.filePath("no/table.csv")}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
