@@ -2,9 +2,12 @@
 // reader's program reads it, and one HTML file with its images inside, each from a rendering
 // of the working written here as the application would give it.
 #include "names/NotebookNames.h"
+#include "notebook/widgets/NotebookDocument.h"
 #include "notebook/widgets/NotebookWindow.h"
 #include "tests/notebook_window_fixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/SaveThroughDialog.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +15,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -37,14 +41,15 @@ QByteArray chartPng(QSize size) {
 const QByteArray kWideChart = chartPng({1600, 1000});
 const QByteArray kTallChart = chartPng({300, 2400}); // taller than a page at its size
 
-// The working as the application renders it: a line naming the press, its chart embedded
-// (a tall one for the single-sum press), and a note in 6-point type.
+// The working as the application renders it, a page of its own: a line naming the press, its
+// chart embedded (a tall one for the single-sum press), and a note in 6-point type.
 ProblemRendering renderWorking(const PressEntry& entry) {
     const bool tall = entry.groupKey == QLatin1String("Pic3Frm1Com1");
     const QByteArray& png = tall ? kTallChart : kWideChart;
-    return {QStringLiteral("<p>计算过程：%1，结果 %2</p>"
+    return {QStringLiteral("<html><body><p>计算过程：%1，结果 %2</p>"
                            "<p><img src=\"data:image/png;base64,%3\" width=\"%4\" height=\"%5\" "
-                           "alt=\"图表\"></p><p><span style=\"font-size: 6pt\">小字注释</span></p>")
+                           "alt=\"图表\"></p><p><span style=\"font-size: 6pt\">小字注释</span></p>"
+                           "</body></html>")
                 .arg(entry.button, entry.result.trimmed(), QString::fromLatin1(png.toBase64()))
                 .arg(tall ? 300 : 640)
                 .arg(tall ? 2400 : 400)};
@@ -188,9 +193,73 @@ TEST(NotebookHtml, OneFileWithItsImagesInside) {
     EXPECT_EQ(html.count(QStringLiteral("<img src=\"data:image/png;base64,")), 4);
     EXPECT_EQ(html.count(QString::fromLatin1(kWideChart.toBase64())), 3);
     EXPECT_EQ(html.count(QString::fromLatin1(kTallChart.toBase64())), 1);
+    // One document: each working's page is taken into it, not nested in it.
+    for (const char* tag : {"<html", "<head", "<body", "</body>", "</html>"})
+        EXPECT_EQ(html.count(QLatin1String(tag)), 1) << tag;
 
     ASSERT_TRUE(windowWith(homework(), {})->exportHtml(path));
     EXPECT_FALSE(QString::fromUtf8(FileBytes(path)).contains(QStringLiteral("<img")));
+}
+
+// A problem's heading numbers it, except where its title names that number itself.
+TEST(NotebookDocument, ATitleThatNamesItsNumberIsNotNumberedTwice) {
+    const struct {
+        const char *title, *heading;
+    } rows[] = {
+        {"第 3 题", "第 3 题"},
+        {"", "第 3 题"},
+        {"房贷", "第 3 题　房贷"},
+        {"第3题 房贷", "第3题 房贷"},
+        {"第 3 题 房贷", "第 3 题 房贷"},
+        {"第３题　房贷", "第３题　房贷"},
+        {"第5题 房贷", "第 3 题　第5题 房贷"}, // another problem's number: the title as typed
+        {"第33题", "第 3 题　第33题"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ProblemHeading(3, QString::fromUtf8(row.title)), QString::fromUtf8(row.heading))
+            << row.title;
+}
+
+// 导出 PDF… and 导出 HTML… write whole or not at all: alone in the folder once written; on a
+// disk filled to the last byte the earlier file of that name stays as it was and the window
+// says why.
+TEST(NotebookExports, AreWholeOrNothing) {
+    const struct {
+        const char* name;
+        const char* button;
+        FileWritten (NotebookWindow::*write)(const QString&) const;
+        QByteArray start;
+    } rows[] = {
+        {"作业.pdf", notebook_window::kExportPdf, &NotebookWindow::exportPdf, "%PDF"},
+        {"作业.html", notebook_window::kExportHtml, &NotebookWindow::exportHtml, "<!DOCTYPE html>"},
+    };
+    const auto window = windowWith(homework(), renderWorking);
+    const auto writer = [&window](const auto& row) {
+        return [&window, &row](const QString& path) { return (window.get()->*row.write)(path); };
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        ExpectWrittenAlone(folder.path(), QString::fromUtf8(row.name), writer(row), row.start);
+    }
+    if (const QString skip = FullDisk().skipReason(); !skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FullDisk disk;
+        const QString name = QString::fromUtf8(row.name);
+        ExpectWholeOrNothingOnAFullDisk(disk, name, writer(row), row.start);
+
+        // Through the button, the window says why.
+        const QString path = disk.filePath(name);
+        const QByteArray before = FileChecksum(path);
+        ASSERT_TRUE(disk.fill());
+        EXPECT_EQ(SaveThroughDialog(Find<QPushButton>(window.get(), row.button), path),
+                  QStringList{QStringLiteral("文件未能保存：磁盘已满\n") + path +
+                              QStringLiteral("\n原有的同名文件没有改动。")});
+        EXPECT_EQ(FileChecksum(path), before);
+        EXPECT_EQ(disk.files(), QStringList({FullDisk::kFiller, name}));
+    }
 }
 
 } // namespace

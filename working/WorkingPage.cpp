@@ -1,6 +1,7 @@
 #include "working/WorkingPage.h"
 
 #include "common/NumberText.h"
+#include "common/Powers.h"
 #include "working/ComputationWords.h"
 #include "working/ExactWords.h"
 #include "working/ReasonWords.h"
@@ -321,22 +322,6 @@ QList<Exponent> ExponentsOf(const QString& text) {
     return found;
 }
 
-// The superscript form of an exponent where every character has one; nothing otherwise.
-std::optional<QString> SuperscriptOf(const QString& exponent) {
-    static const QString from = QStringLiteral("0123456789−-+()nijmr");
-    static const QString to = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻⁻⁺⁽⁾ⁿⁱʲᵐʳ");
-    QString written;
-    for (QChar c : exponent) {
-        if (c == QLatin1Char(' '))
-            continue;
-        const qsizetype at = from.indexOf(c);
-        if (at < 0)
-            return std::nullopt;
-        written += to[at];
-    }
-    return written;
-}
-
 // Powers written one way throughout: in superscript where every character of the exponent
 // has one ("(1 + i)⁻ⁿ"), otherwise "^(…)" ("(1 + 0.1)^(7.27254089734)"); spoken, always
 // "^(…)", which a screen reader reads as written.
@@ -589,10 +574,12 @@ QString HtmlText(const WorkingPage& page, bool links, const QString& figure) {
         }
         case Kind::Table: {
             close();
-            html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+            // The header row as <thead>: a printed page that the table runs over repeats it.
+            html += QStringLiteral(
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
             for (const QString& h : block.header)
                 html += QStringLiteral("<th>") + h.toHtmlEscaped() + QStringLiteral("</th>");
-            html += QStringLiteral("</tr>");
+            html += QStringLiteral("</tr></thead>");
             for (const QStringList& row : block.rows) {
                 html += QStringLiteral("<tr>");
                 for (const QString& cell : row)

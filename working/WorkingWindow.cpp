@@ -381,20 +381,23 @@ QString WorkingWindow::handInHtml() {
         buffer.open(QIODevice::WriteOnly);
         chartImage((kPrintedChartLayoutSize * kPrintedChartScale).toSize(), kPrintedChartLayoutSize)
             .save(&buffer, "PNG");
+        // Its description as its alternative text, as a screen reader hears the chart.
+        const QString alt = QStringLiteral("图表：") + ChartDescription(*working());
         html.replace(QStringLiteral("</body>"),
                      QStringLiteral("<p><img src=\"data:image/png;base64,%1\" width=\"%2\" "
-                                    "alt=\"图表\"></p></body>")
+                                    "alt=\"%3\"></p></body>")
                          .arg(QString::fromLatin1(png.toBase64()))
-                         .arg(static_cast<int>(kPrintedChartLayoutSize.width())));
+                         .arg(static_cast<int>(kPrintedChartLayoutSize.width()))
+                         .arg(alt.toHtmlEscaped()));
     }
     return html;
 }
 
-bool WorkingWindow::saveChart(const QString& path) const {
+FileWritten WorkingWindow::saveChart(const QString& path) const {
     if (!hasChart())
-        return false;
-    return chartImage(QSize(kSavedChartWidth, kSavedChartHeight), kChartLayoutSize)
-        .save(path, "PNG");
+        return {WriteFailure::NotMade, {}};
+    const QImage image = chartImage(QSize(kSavedChartWidth, kSavedChartHeight), kChartLayoutSize);
+    return WriteWholeFile(path, [&image](WholeFile& file) { return image.save(&file, "PNG"); });
 }
 
 QImage WorkingWindow::chartImage(QSize pixels, QSizeF layout) const {
@@ -406,20 +409,15 @@ QImage WorkingWindow::chartImage(QSize pixels, QSizeF layout) const {
     return image;
 }
 
-bool WorkingWindow::exportPdf(const QString& path) const {
+FileWritten WorkingWindow::exportPdf(const QString& path) const {
     if (title_.isEmpty())
-        return false;
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(title_);
-    writer.setCreator(QStringLiteral("Orvanta"));
-    const QImage chart = hasChart()
-                             ? chartImage((kPrintedChartLayoutSize * kPrintedChartScale).toSize(),
-                                          kPrintedChartLayoutSize)
-                             : QImage();
-    return WriteDocumentPdf(writer, copiedHtml(), chart, font(), plainText_);
+        return {WriteFailure::NotMade, {}};
+    QImage chart = hasChart() ? chartImage((kPrintedChartLayoutSize * kPrintedChartScale).toSize(),
+                                           kPrintedChartLayoutSize)
+                              : QImage();
+    // Drawn at three times its size: the pages may print it smaller, never below that size.
+    chart.setDevicePixelRatio(kPrintedChartScale);
+    return WriteWorkingPdf(path, title_, copiedHtml(), chart, font(), plainText_);
 }
 
 void WorkingWindow::openLink(const QUrl& url) {
@@ -437,7 +435,7 @@ void WorkingWindow::openLink(const QUrl& url) {
 
 void WorkingWindow::writeWithDialog(const QString& caption, const QString& suffix,
                                     const QString& filter,
-                                    bool (WorkingWindow::*write)(const QString&) const) {
+                                    FileWritten (WorkingWindow::*write)(const QString&) const) {
     if (title_.isEmpty())
         return;
     QString path = QFileDialog::getSaveFileName(
@@ -446,8 +444,8 @@ void WorkingWindow::writeWithDialog(const QString& caption, const QString& suffi
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
-    if (!(this->*write)(path))
-        ShowMessage(this, QStringLiteral("文件未能保存：") + path);
+    if (const FileWritten written = (this->*write)(path); !written)
+        ShowMessage(this, FileNotSavedText(path, written));
 }
 
 QAction* WorkingWindow::ownerAction(const char* name) const {

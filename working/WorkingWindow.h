@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WholeFile.h"
 #include "working/WorkingChart.h"
 #include "working/WorkingPage.h"
 #include "working/WorkingRecord.h"
@@ -76,11 +77,11 @@ class WorkingWindow : public QWidget {
     // Puts the working on the clipboard as HTML and as plain UTF-8 text.
     void copyText() const;
     // Writes the chart, as shown but kSavedChartWidth × kSavedChartHeight pixels, to a PNG
-    // file; returns whether that succeeded (not without a chart).
-    bool saveChart(const QString& path) const;
-    // Writes the working and its chart below it to a PDF file of A4 pages (WriteDocumentPdf);
-    // returns whether that succeeded.
-    bool exportPdf(const QString& path) const;
+    // file (not without a chart). Both files are written whole or not at all (WholeFile): a
+    // file already at path stays as it was unless the new one was written entire.
+    FileWritten saveChart(const QString& path) const;
+    // Writes the working and its chart below it to a PDF file of A4 pages (WriteDocumentPdf).
+    FileWritten exportPdf(const QString& path) const;
     // The working of the record followed as a homework hands it in: the copy's HTML, its
     // cash-flow diagram and its chart as images inside it (data URLs); empty without a press.
     QString handInHtml();
@@ -111,9 +112,9 @@ class WorkingWindow : public QWidget {
     // Draws the chart as shown, laid out at logical size and scaled into target.
     void renderChart(QPainter& painter, const QRectF& target, const QSizeF& logical) const;
     void openLink(const QUrl& url);
-    // Asks for a file, offering WorkingFileName, and writes it; says so when that failed.
+    // Asks for a file, offering WorkingFileName, and writes it; says why when that failed.
     void writeWithDialog(const QString& caption, const QString& suffix, const QString& filter,
-                         bool (WorkingWindow::*write)(const QString&) const);
+                         FileWritten (WorkingWindow::*write)(const QString&) const);
 
     QWidget* owner_;
     QPointer<WorkingRecord> record_;

@@ -2,7 +2,7 @@
 
 #include "notebook/widgets/PressText.h"
 
-#include <QSaveFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,6 +24,20 @@ QString sourceHtml(const PressEntry& entry) {
     return html + QStringLiteral("</p>\n");
 }
 
+// What a whole page of HTML ("<html><body>…</body></html>") holds, to stand inside another
+// document; a fragment as it is.
+QString bodyOf(const QString& html) {
+    static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*)</body\\s*>"),
+                                         QRegularExpression::DotMatchesEverythingOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = body.match(html); match.hasMatch())
+        return match.captured(1);
+    static const QRegularExpression page(QStringLiteral("</?html[^>]*>|<head[^>]*>.*</head\\s*>"),
+                                         QRegularExpression::DotMatchesEverythingOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    return QString(html).remove(page);
+}
+
 const char* const kFileStyle =
     "body { max-width: 50em; margin: 2em auto; padding: 0 1em; line-height: 1.5; }\n"
     "h2 { margin-top: 2em; border-bottom: 1px solid #999; }\n"
@@ -35,8 +49,19 @@ const char* const kFileStyle =
 
 QString ProblemHeading(int number, const QString& title) {
     const QString numbered = DefaultProblemTitle(number);
-    return title == numbered || title.trimmed().isEmpty() ? numbered
-                                                          : numbered + QStringLiteral("　") + title;
+    if (title == numbered || title.trimmed().isEmpty())
+        return numbered;
+    // "第3题 …", "第 3 题 …", "第３题 …": the title names its number already.
+    static const QRegularExpression named(QStringLiteral("^\\s*第\\s*(\\d+)\\s*题"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch match = named.match(title); match.hasMatch()) {
+        int value = 0;
+        for (const QChar digit : match.captured(1))
+            value = value * 10 + digit.digitValue();
+        if (value == number)
+            return title.trimmed();
+    }
+    return numbered + QStringLiteral("　") + title;
 }
 
 QString NotebookBodyHtml(const Notebook& notebook, const QString& name,
@@ -52,20 +77,20 @@ QString NotebookBodyHtml(const Notebook& notebook, const QString& name,
                     escaped(problem.problemText) + QStringLiteral("</p>\n");
         html += sourceHtml(problem.entry);
         if (render)
-            html += QStringLiteral("<div class=\"working\">\n") + render(problem.entry).html +
-                    QStringLiteral("\n</div>\n");
+            html += QStringLiteral("<div class=\"working\">\n") +
+                    bodyOf(render(problem.entry).html) + QStringLiteral("\n</div>\n");
     }
     return html;
 }
 
-bool WriteNotebookHtml(const Notebook& notebook, const QString& name, const RenderProblem& render,
-                       const QString& path) {
+FileWritten WriteNotebookHtml(const Notebook& notebook, const QString& name,
+                              const RenderProblem& render, const QString& path) {
     const QString html =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>") +
         escaped(name) + QStringLiteral("</title>\n<style>\n") + QString::fromUtf8(kFileStyle) +
         QStringLiteral("</style>\n</head>\n<body>\n") + NotebookBodyHtml(notebook, name, render) +
         QStringLiteral("</body>\n</html>\n");
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(html.toUtf8()) >= 0 && file.commit();
+    const QByteArray bytes = html.toUtf8();
+    return WriteWholeFile(path, [&](WholeFile& file) { return file.write(bytes) == bytes.size(); });
 }

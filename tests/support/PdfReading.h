@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
-// Reading a PDF back with poppler's pdftotext, as a reader's program reads it.
+// Reading a PDF back with poppler's pdftotext, pdftohtml and pdfimages, as a reader's program
+// reads it.
 
 // The text of a PDF as poppler's pdftotext reads it: what a reader copies or searches.
 // Options such as -bbox ask for the words' boxes too.
@@ -49,6 +51,51 @@ inline std::vector<PdfPage> ReadPdfPages(const QString& path) {
                                           m.captured(4).toDouble()});
     }
     return pages;
+}
+
+// The text of each page of a PDF, first to last, as pdftotext reads them (it ends each page
+// with a form feed); options such as -layout set the columns as they stand.
+inline QStringList PdfPageTexts(const QString& path, const QStringList& options = {}) {
+    QStringList pages = PdfText(path, options).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// A run of text as poppler's pdftohtml places it, and the size of its font in points.
+struct PdfRun {
+    QString text;
+    double points = 0;
+};
+
+// pdftohtml writes sizes in whole units: at its largest zoom, 3, a size is within this of the
+// one read.
+inline constexpr double kPdfSizeReading = 1.0 / 6;
+
+// Every run of text of a PDF with its size in points, as pdftohtml -xml gives them.
+inline std::vector<PdfRun> PdfTextRuns(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftohtml"),
+                 {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                  QStringLiteral("-q"), QStringLiteral("-zoom"), QStringLiteral("3"), path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftohtml (poppler-utils) did not read " << path.toStdString();
+        return {};
+    }
+    static const QRegularExpression font(
+        QStringLiteral("<fontspec id=\"(\\d+)\" size=\"(-?[\\d.]+)\""));
+    static const QRegularExpression run(
+        QStringLiteral("<text [^>]*font=\"(\\d+)\"[^>]*>(.*)</text>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    std::map<QString, double> sizes;
+    std::vector<PdfRun> runs;
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+        if (const QRegularExpressionMatch m = font.match(line); m.hasMatch())
+            sizes[m.captured(1)] = m.captured(2).toDouble() / 3;
+        else if (const QRegularExpressionMatch m = run.match(line); m.hasMatch())
+            runs.push_back({QString(m.captured(2)).remove(tags), sizes[m.captured(1)]});
+    }
+    return runs;
 }
 
 // The images of a PDF as poppler's pdfimages -list gives them, a line each: page, number,
