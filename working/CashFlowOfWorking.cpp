@@ -1,13 +1,14 @@
 #include "working/CashFlowOfWorking.h"
 
 #include "common/NumberText.h"
+#include "working/ComputationDescription.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
 
-using calc::Computation;
 using calc::Role;
 
 constexpr int kReceived = +1;
@@ -22,8 +23,6 @@ constexpr int kPeriodsWhenSought = 6;
 // How many units a perpetuity is written out with.
 constexpr int kPerpetuityUnits = 100;
 
-const QString kRateSought = QStringLiteral("i = ?");
-const QString kNominalRateSought = QStringLiteral("j = ?");
 const QString kEquals = QStringLiteral(" = ");
 
 const calc::Quantity* InputOf(const calc::Working& working, Role role) {
@@ -50,18 +49,6 @@ std::optional<double> Time(double value) {
 // The number as typed where the working knows it, else as held.
 QString Written(const calc::Quantity& q) {
     return q.typed ? TypedText(*q.typed) : WrittenHeld(q.value);
-}
-
-QString Percent(const calc::Quantity& q) {
-    return Written(q) + QLatin1Char('%');
-}
-
-// The number with its sign turned, as typed where that is known: −0.1 of 0.1, 0.05 of −0.05.
-calc::Quantity Turned(calc::Quantity q) {
-    q.value = q.value == 0 ? 0.0 : -q.value;
-    if (q.typed && !q.typed->isZero())
-        q.typed->negative = !q.typed->negative;
-    return q;
 }
 
 bool Negative(const calc::Quantity& q) {
@@ -98,7 +85,98 @@ void AddEach(CashFlow& flow, int first, int last, CashFlowArrow arrow) {
     }
 }
 
-// ---- The searches and the single sums ----------------------------------------------------
+// ---- Where the payments fall -------------------------------------------------------------
+
+// The payments of a series: at first … last, on an axis of `periods`.
+struct Run {
+    int periods = 0;
+    int first = 0;
+    int last = 0;
+};
+
+// The time of the k-th of the payments, from 1.
+int TimeOfPayment(Payments payments, int k) {
+    return payments == Payments::AtStart ? k - 1 : k;
+}
+
+// n payments, at the start or the end of each of n periods.
+Run PaymentsOver(Payments payments, int n) {
+    return {n, TimeOfPayment(payments, 1), TimeOfPayment(payments, n)};
+}
+
+// The payments of a series whose periods the press knows: a whole number of them, as many as
+// a series is drawn with, after a whole deferral that keeps the axis within its length.
+std::optional<Run> RunOf(const calc::Working& w, Payments payments) {
+    if (payments == Payments::Forever)
+        return Run{kPerpetuityUnits, 1, kPerpetuityUnits};
+    const calc::Quantity* periods = InputOf(w, Role::Periods);
+    const std::optional<int> n =
+        periods ? Whole(periods->value, 0, kMostPayments) : std::optional<int>();
+    if (!n)
+        return std::nullopt;
+    if (payments != Payments::AfterDeferral)
+        return PaymentsOver(payments, *n);
+    const calc::Quantity* deferred = InputOf(w, Role::DeferredPeriods);
+    const std::optional<int> m =
+        deferred ? Whole(deferred->value, 0, kLatestTime - *n) : std::optional<int>();
+    if (!m)
+        return std::nullopt;
+    return Run{*m + *n, *m + 1, *m + *n};
+}
+
+// ---- The factors ---------------------------------------------------------------------------
+
+// The label of the factor sought, with the numbers of the press: "(F/P, 10%, 5)".
+std::optional<QString> FactorLabel(const ComputationDescription& d, const calc::Working& w) {
+    return FilledIn(d.diagramLabel, w, NumberStyle::Typed);
+}
+
+// 1 paid at 0 grows to the factor received at n (a future factor), or the factor paid at 0
+// grows to 1 received at n (a present factor).
+CashFlow SingleSumFactor(const ComputationDescription& d, const calc::Working& w, bool future) {
+    const calc::Quantity* periods = InputOf(w, Role::Periods);
+    const std::optional<double> n = periods ? Time(periods->value) : std::nullopt;
+    const std::optional<QString> label = FactorLabel(d, w);
+    if (!n || !label)
+        return {};
+    CashFlow flow{static_cast<int>(std::ceil(*n)), false, QString(), {}};
+    if (future)
+        flow.arrows << Unit(0, kPaid) << Factor(*n, kReceived, *label);
+    else
+        flow.arrows << Factor(0, kPaid, *label) << Unit(*n, kReceived);
+    return flow;
+}
+
+// Units paid at each payment, worth the factor received at 0 (a present factor) or at the
+// end (a future factor).
+CashFlow AnnuityFactor(const ComputationDescription& d, const calc::Working& w, bool future) {
+    const std::optional<Run> run = RunOf(w, d.question.payments);
+    const std::optional<QString> label = FactorLabel(d, w);
+    if (!run || !label)
+        return {};
+    CashFlow flow{run->periods, false, QString(), {}};
+    if (!future)
+        flow.arrows << Factor(0, kReceived, *label);
+    AddEach(flow, run->first, run->last, Unit(0, kPaid));
+    if (future)
+        flow.arrows << Factor(run->periods, kReceived, *label);
+    return flow;
+}
+
+// One year of m compounding periods: 1 paid at 0 grows to 1 + i received at its end.
+CashFlow CompoundingYear(const ComputationDescription& d, const calc::Working& w) {
+    const calc::Quantity* perYear = InputOf(w, Role::PeriodsPerYear);
+    const std::optional<int> m = perYear ? Whole(perYear->value, 1, kLatestTime) : std::nullopt;
+    const std::optional<QString> grown = FilledIn(d.diagramLabel, w, NumberStyle::Typed);
+    if (!m || !grown)
+        return {};
+    CashFlow flow{*m, false, QString::fromUtf8(d.sought), {}};
+    flow.arrows << Unit(0, kPaid)
+                << CashFlowArrow{static_cast<double>(*m), kReceived, *grown, false, std::nullopt};
+    return flow;
+}
+
+// ---- The single sums and the searches ------------------------------------------------------
 
 const QString kPresentName = QStringLiteral("PV");
 const QString kFutureName = QStringLiteral("FV");
@@ -108,36 +186,63 @@ bool Present(const calc::Working& w) {
     return w.target == calc::SeriesTarget::PresentValue;
 }
 
+bool PeriodsSought(const ComputationDescription& d) {
+    return std::strcmp(d.sought, kPeriodsSought) == 0;
+}
+
+// The flow of a question: its axis, and the note of what is sought, where that is not the
+// number of periods.
+CashFlow FlowOf(const ComputationDescription& d, int periods) {
+    const bool periodsSought = PeriodsSought(d);
+    return {periods, periodsSought, periodsSought ? QString() : QString::fromUtf8(d.sought), {}};
+}
+
 // The value a series is measured by, as the inputs name it.
 const calc::Quantity* SeriesValue(const calc::Working& w) {
     return InputOf(w, Present(w) ? Role::PresentValue : Role::FutureValue);
 }
 
-// n equal payments against their present value (at 1 … n) or towards their future value (at
-// the start of each period, 0 … n − 1).
-CashFlow EqualSeriesRate(const calc::Working& w) {
-    const calc::Quantity* amount = InputOf(w, Role::Amount);
-    const calc::Quantity* periods = InputOf(w, Role::Periods);
-    const calc::Quantity* value = SeriesValue(w);
-    if (!amount || !periods || !value)
+// PV paid at 0 grows to FV received at n; the rate or the periods sought.
+CashFlow SingleSum(const ComputationDescription& d, const calc::Working& w) {
+    const calc::Quantity* present = InputOf(w, Role::PresentValue);
+    const calc::Quantity* future = InputOf(w, Role::FutureValue);
+    if (!present || !future)
         return {};
-    const std::optional<int> n = Whole(periods->value, 0, kMostPayments);
+    std::optional<double> n = kPeriodsWhenSought;
+    if (!PeriodsSought(d)) {
+        const calc::Quantity* periods = InputOf(w, Role::Periods);
+        n = periods ? Time(periods->value) : std::nullopt;
+    }
     if (!n)
         return {};
-    CashFlow flow{*n, false, kRateSought, {}};
-    if (Present(w)) {
-        flow.arrows << Amount(0, kReceived, kPresentName, *value);
-        AddEach(flow, 1, *n, Amount(0, kPaid, kAmountName, *amount));
-    } else {
-        AddEach(flow, 0, *n - 1, Amount(0, kPaid, kAmountName, *amount));
-        flow.arrows << Amount(*n, kReceived, kFutureName, *value);
-    }
+    CashFlow flow = FlowOf(d, static_cast<int>(std::ceil(*n)));
+    flow.arrows << Amount(0, kPaid, kPresentName, *present)
+                << Amount(*n, kReceived, kFutureName, *future);
     return flow;
 }
 
-// a_j against the present value (at j) or towards the future value (at the start of period
-// j, j − 1): each received where it is positive, the value on the other side.
-CashFlow UnequalSeriesRate(const calc::Working& w) {
+// Equal payments against their present value received at 0, or towards their future value
+// received at the end; the rate or the periods sought.
+CashFlow EqualSeries(const ComputationDescription& d, const calc::Working& w) {
+    const calc::Quantity* amount = InputOf(w, Role::Amount);
+    const calc::Quantity* value = SeriesValue(w);
+    const Payments payments = QuestionOf(w).payments;
+    const std::optional<Run> run =
+        PeriodsSought(d) ? PaymentsOver(payments, kPeriodsWhenSought) : RunOf(w, payments);
+    if (!amount || !value || !run)
+        return {};
+    CashFlow flow = FlowOf(d, run->periods);
+    if (Present(w))
+        flow.arrows << Amount(0, kReceived, kPresentName, *value);
+    AddEach(flow, run->first, run->last, Amount(0, kPaid, kAmountName, *amount));
+    if (!Present(w))
+        flow.arrows << Amount(run->periods, kReceived, kFutureName, *value);
+    return flow;
+}
+
+// a_j at its payment, received where it is positive, against the present value paid at 0 or
+// towards the future value paid at the end.
+CashFlow UnequalSeries(const ComputationDescription& d, const calc::Working& w) {
     const calc::Quantity* value = SeriesValue(w);
     if (!value)
         return {};
@@ -149,214 +254,45 @@ CashFlow UnequalSeriesRate(const calc::Working& w) {
         return {};
     const int n = static_cast<int>(amounts.size());
     const bool present = Present(w);
-    CashFlow flow{n, false, kRateSought, {}};
+    const Payments payments = QuestionOf(w).payments;
+    CashFlow flow = FlowOf(d, n);
     if (present)
         flow.arrows << Amount(0, kPaid, kPresentName, *value);
     for (const calc::Quantity* a : amounts) {
         const int j = a->index;
         if (j < 1 || j > n)
             return {};
-        flow.arrows << Amount(present ? j : j - 1, kReceived, QLatin1Char('a') + Subscript(j), *a);
+        flow.arrows << Amount(TimeOfPayment(payments, j), kReceived,
+                              QLatin1Char('a') + Subscript(j), *a);
     }
     if (!present)
         flow.arrows << Amount(n, kPaid, kFutureName, *value);
     return flow;
 }
 
-// Payments at the end of each period, n sought: from the present value at 0 or towards the
-// future value at n.
-CashFlow SeriesPeriods(const calc::Working& w) {
-    const calc::Quantity* amount = InputOf(w, Role::Amount);
-    const calc::Quantity* value = SeriesValue(w);
-    if (!amount || !value)
-        return {};
-    const int n = kPeriodsWhenSought;
-    CashFlow flow{n, true, QString(), {}};
-    if (Present(w))
-        flow.arrows << Amount(0, kReceived, kPresentName, *value);
-    AddEach(flow, 1, n, Amount(0, kPaid, kAmountName, *amount));
-    if (!Present(w))
-        flow.arrows << Amount(n, kReceived, kFutureName, *value);
-    return flow;
-}
-
-// PV paid at 0 grows to FV received at n; the rate or the periods sought.
-CashFlow SingleSum(const calc::Working& w, bool periodsSought) {
-    const calc::Quantity* present = InputOf(w, Role::PresentValue);
-    const calc::Quantity* future = InputOf(w, Role::FutureValue);
-    if (!present || !future)
-        return {};
-    std::optional<double> n = kPeriodsWhenSought;
-    if (!periodsSought) {
-        const calc::Quantity* periods = InputOf(w, Role::Periods);
-        n = periods ? Time(periods->value) : std::nullopt;
-    }
-    if (!n)
-        return {};
-    CashFlow flow{static_cast<int>(std::ceil(*n)),
-                  periodsSought,
-                  periodsSought ? QString() : kRateSought,
-                  {}};
-    flow.arrows << Amount(0, kPaid, kPresentName, *present)
-                << Amount(*n, kReceived, kFutureName, *future);
-    return flow;
-}
-
-// ---- The factors ---------------------------------------------------------------------------
-
-// The factor's notation with the numbers of the press: "(F/P, 10%, 5)".
-QString Notation(const char* letters, const QString& rate, const QString& periods) {
-    return QStringLiteral("(%1, %2, %3)").arg(QLatin1String(letters), rate, periods);
-}
-
-// 1 paid at 0 grows to the factor received at n (a future factor), or the factor paid at 0
-// grows to 1 received at n (a present factor).
-CashFlow SingleSumFactor(double n, bool future, const QString& notation) {
-    CashFlow flow{static_cast<int>(std::ceil(n)), false, QString(), {}};
-    if (future)
-        flow.arrows << Unit(0, kPaid) << Factor(n, kReceived, notation);
-    else
-        flow.arrows << Factor(0, kPaid, notation) << Unit(n, kReceived);
-    return flow;
-}
-
-// Units paid at first … last, worth the factor received at `at`.
-CashFlow Annuity(int periods, int first, int last, double at, const QString& notation) {
-    CashFlow flow{periods, false, QString(), {}};
-    if (at == 0)
-        flow.arrows << Factor(at, kReceived, notation);
-    AddEach(flow, first, last, Unit(0, kPaid));
-    if (at != 0)
-        flow.arrows << Factor(at, kReceived, notation);
-    return flow;
-}
-
-CashFlow SingleSumFactorOf(const calc::Working& w) {
-    const bool continuous = w.computation == Computation::ContinuousFutureFactor ||
-                            w.computation == Computation::ContinuousPresentFactor;
-    const calc::Quantity* rate = InputOf(w, continuous ? Role::ContinuousRate : Role::Rate);
-    const calc::Quantity* periods = InputOf(w, Role::Periods);
-    if (!rate || !periods)
-        return {};
-    const std::optional<double> n = Time(periods->value);
-    if (!n)
-        return {};
-    const QString times = Written(*periods);
-    switch (w.computation) {
-    case Computation::SimpleFutureFactor:
-        return SingleSumFactor(*n, true, OnePlus(Percent(*rate) + QStringLiteral(" × ") + times));
-    case Computation::SimplePresentFactor:
-        return SingleSumFactor(*n, false,
-                               QStringLiteral("1 / ") +
-                                   OnePlus(Percent(*rate) + QStringLiteral(" × ") + times));
-    case Computation::CompoundFutureFactor:
-        return SingleSumFactor(*n, true, Notation("F/P", Percent(*rate), times));
-    case Computation::CompoundPresentFactor:
-        return SingleSumFactor(*n, false, Notation("P/F", Percent(*rate), times));
-    case Computation::ContinuousFutureFactor:
-        return SingleSumFactor(*n, true, QStringLiteral("e^(%1 × %2)").arg(Written(*rate), times));
-    case Computation::ContinuousPresentFactor:
-        return SingleSumFactor(*n, false,
-                               QStringLiteral("e^(%1 × %2)").arg(Written(Turned(*rate)), times));
-    default:
-        return {};
-    }
-}
-
-CashFlow AnnuityFactorOf(const calc::Working& w) {
-    const calc::Quantity* rate = InputOf(w, Role::Rate);
-    if (!rate)
-        return {};
-    const QString r = Percent(*rate);
-    if (w.computation == Computation::PerpetuityPresentFactor)
-        return Annuity(kPerpetuityUnits, 1, kPerpetuityUnits, 0,
-                       Notation("P/A", r, QStringLiteral("∞")));
-    const calc::Quantity* periods = InputOf(w, Role::Periods);
-    if (!periods)
-        return {};
-    const std::optional<int> n = Whole(periods->value, 0, kMostPayments);
-    if (!n)
-        return {};
-    const QString times = Written(*periods);
-    switch (w.computation) {
-    case Computation::OrdinaryAnnuityFutureFactor:
-        return Annuity(*n, 1, *n, *n, Notation("F/A", r, times));
-    case Computation::AnnuityDueFutureFactor:
-        return Annuity(*n, 0, *n - 1, *n,
-                       QLatin1Char('[') + Notation("F/A", r, WrittenHeld(*n + 1.0)) +
-                           QStringLiteral(" − 1]"));
-    case Computation::OrdinaryAnnuityPresentFactor:
-        return Annuity(*n, 1, *n, 0, Notation("P/A", r, times));
-    case Computation::AnnuityDuePresentFactor:
-        return Annuity(*n, 0, *n - 1, 0,
-                       QLatin1Char('[') + Notation("P/A", r, WrittenHeld(*n - 1.0)) +
-                           QStringLiteral(" + 1]"));
-    case Computation::DeferredAnnuityPresentFactor: {
-        const calc::Quantity* deferred = InputOf(w, Role::DeferredPeriods);
-        const std::optional<int> m =
-            deferred ? Whole(deferred->value, 0, kLatestTime - *n) : std::nullopt;
-        if (!m)
-            return {};
-        return Annuity(*m + *n, *m + 1, *m + *n, 0,
-                       Notation("P/A", r, times) + QStringLiteral(" × ") +
-                           Notation("P/F", r, Written(*deferred)));
-    }
-    default:
-        return {};
-    }
-}
-
-// One year of m compounding periods: 1 paid at 0 grows to 1 + i received at its end.
-CashFlow RateConversion(const calc::Working& w) {
-    const bool effective = w.computation == Computation::EffectiveAnnualRate;
-    const calc::Quantity* rate = InputOf(w, effective ? Role::NominalRate : Role::EffectiveRate);
-    const calc::Quantity* perYear = InputOf(w, Role::PeriodsPerYear);
-    if (!rate || !perYear)
-        return {};
-    const std::optional<int> m = Whole(perYear->value, 1, kLatestTime);
-    if (!m)
-        return {};
-    const QString grown =
-        effective ? OnePlus(Percent(*rate) + QStringLiteral(" / ") + Written(*perYear)) +
-                        QLatin1Char('^') + Written(*perYear)
-                  : OnePlus(Percent(*rate));
-    CashFlow flow{*m, false, effective ? kRateSought : kNominalRateSought, {}};
-    flow.arrows << Unit(0, kPaid)
-                << CashFlowArrow{static_cast<double>(*m), kReceived, grown, false, std::nullopt};
-    return flow;
-}
-
 } // namespace
 
 CashFlow CashFlowOf(const calc::Working& working) {
-    switch (working.computation) {
-    case Computation::SimpleFutureFactor:
-    case Computation::SimplePresentFactor:
-    case Computation::CompoundFutureFactor:
-    case Computation::CompoundPresentFactor:
-    case Computation::ContinuousFutureFactor:
-    case Computation::ContinuousPresentFactor:
-        return SingleSumFactorOf(working);
-    case Computation::OrdinaryAnnuityFutureFactor:
-    case Computation::AnnuityDueFutureFactor:
-    case Computation::OrdinaryAnnuityPresentFactor:
-    case Computation::AnnuityDuePresentFactor:
-    case Computation::PerpetuityPresentFactor:
-    case Computation::DeferredAnnuityPresentFactor:
-        return AnnuityFactorOf(working);
-    case Computation::EffectiveAnnualRate:
-    case Computation::NominalRate:
-        return RateConversion(working);
-    case Computation::SingleSumRate:
-        return SingleSum(working, false);
-    case Computation::SingleSumPeriods:
-        return SingleSum(working, true);
-    case Computation::EqualSeriesRate:
-        return EqualSeriesRate(working);
-    case Computation::UnequalSeriesRate:
-        return UnequalSeriesRate(working);
-    case Computation::SeriesPeriods:
-        return SeriesPeriods(working);
+    const ComputationDescription& d = DescriptionOf(working.computation);
+    switch (d.diagram) {
+    case CashFlowShape::None:
+        return {};
+    case CashFlowShape::UnitGrowsToFactor:
+        return SingleSumFactor(d, working, true);
+    case CashFlowShape::FactorGrowsToUnit:
+        return SingleSumFactor(d, working, false);
+    case CashFlowShape::UnitsGrowToFactor:
+        return AnnuityFactor(d, working, true);
+    case CashFlowShape::UnitsWorthFactor:
+        return AnnuityFactor(d, working, false);
+    case CashFlowShape::CompoundingYear:
+        return CompoundingYear(d, working);
+    case CashFlowShape::SingleSum:
+        return SingleSum(d, working);
+    case CashFlowShape::EqualSeries:
+        return EqualSeries(d, working);
+    case CashFlowShape::UnequalSeries:
+        return UnequalSeries(d, working);
     }
     return {};
 }

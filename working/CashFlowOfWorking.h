@@ -30,6 +30,9 @@
 // - a conversion between nominal and effective rates: one year of m compounding periods, 1
 //   paid at 0 and what it has grown to received at m: "(1 + 12% / 12)^12", "(1 + 12.68%)".
 //
+// Which amounts a computation's diagram draws at which times, the label of its factor and the
+// note of what else is sought are in its description (ComputationDescription).
+//
 // A series has one arrow at each payment, so that the axis sees a run of alike periods and
 // leaves out its middle: up to 32767 payments, every count the searches take. No diagram (a
 // flow without arrows) where the axis cannot be drawn: more payments than that, a number of

@@ -1,6 +1,7 @@
 #include "working/ComputationWords.h"
 
 #include "common/NumberText.h"
+#include "working/ComputationDescription.h"
 
 #include <optional>
 
@@ -11,74 +12,6 @@ using calc::Role;
 
 bool Present(const calc::Working& w) {
     return w.target == calc::SeriesTarget::PresentValue;
-}
-
-// What is computed, the formula, and the answer's name, for each computation. The searches'
-// titles and formulas depend on the value they are measured by as well.
-struct Words {
-    const char* title;
-    const char* formula;
-    const char* answer;
-};
-
-Words WordsOf(const calc::Working& w) {
-    const bool present = Present(w);
-    switch (w.computation) {
-    case Computation::SimpleFutureFactor:
-        return {"单利终值系数", "单利终值系数 = 1 + i × n", "系数"};
-    case Computation::SimplePresentFactor:
-        return {"单利现值系数", "单利现值系数 = 1 / (1 + i × n)", "系数"};
-    case Computation::CompoundFutureFactor:
-        return {"复利终值系数", "(F/P, i, n) = (1 + i)^n", "(F/P, i, n)"};
-    case Computation::CompoundPresentFactor:
-        return {"复利现值系数", "(P/F, i, n) = (1 + i)^−n", "(P/F, i, n)"};
-    case Computation::OrdinaryAnnuityFutureFactor:
-        return {"普通年金终值系数", "(F/A, i, n) = [(1 + i)^n − 1] / i", "(F/A, i, n)"};
-    case Computation::AnnuityDueFutureFactor:
-        return {"预付年金终值系数", "预付年金终值系数 = [(1 + i)^(n + 1) − 1] / i − 1",
-                "预付年金终值系数"};
-    case Computation::OrdinaryAnnuityPresentFactor:
-        return {"普通年金现值系数", "(P/A, i, n) = [1 − (1 + i)^−n] / i", "(P/A, i, n)"};
-    case Computation::AnnuityDuePresentFactor:
-        return {"预付年金现值系数", "预付年金现值系数 = [1 − (1 + i)^−(n − 1)] / i + 1",
-                "预付年金现值系数"};
-    case Computation::PerpetuityPresentFactor:
-        return {"永续年金现值系数", "永续年金现值系数 = 1 / i", "永续年金现值系数"};
-    case Computation::DeferredAnnuityPresentFactor:
-        return {"递延年金现值系数", "(P/A, i, n) × (P/F, i, m) = [1 − (1 + i)^−n] / i × (1 + i)^−m",
-                "递延年金现值系数"};
-    case Computation::ContinuousFutureFactor:
-        return {"连续复利终值系数", "连续复利终值系数 = e^(r × n)", "e^(r × n)"};
-    case Computation::ContinuousPresentFactor:
-        return {"连续复利现值系数", "连续复利现值系数 = e^(−r × n)", "e^(−r × n)"};
-    case Computation::EffectiveAnnualRate:
-        return {"有效年利率（根据名义利率）", "i = (1 + j / m)^m − 1", "有效年利率 i"};
-    case Computation::NominalRate:
-        return {"名义利率（根据有效年利率）", "j = m × [(1 + i)^(1/m) − 1]", "名义利率 j"};
-    case Computation::SingleSumRate:
-        return {"一次性收付款项求折现率", "i = (FV / PV)^(1/n) − 1", "折现率 i"};
-    case Computation::SingleSumPeriods:
-        return {"一次性收付款项求期数", "n = ln(FV / PV) / ln(1 + i) = (ln FV − ln PV) / ln(1 + i)",
-                "期数 n"};
-    case Computation::EqualSeriesRate:
-        return present ? Words{"等额系列求利率（根据现值）",
-                               "PV = A × (P/A, i, n) = A × [1 − (1 + i)^−n] / i", "利率 i"}
-                       : Words{"等额系列求利率（根据终值，各期期初付款）",
-                               "FV = Σ A × (1 + i)^j (j = 1 … n) = A × (F/A, i, n) × (1 + i)",
-                               "利率 i"};
-    case Computation::UnequalSeriesRate:
-        return present ? Words{"非等额系列求利率（根据现值）", "PV = Σ aⱼ × (1 + i)^−j (j = 1 … n)",
-                               "利率 i"}
-                       : Words{"非等额系列求利率（根据终值，各期期初付款）",
-                               "FV = Σ aⱼ × (1 + i)^(n − j + 1) (j = 1 … n)", "利率 i"};
-    case Computation::SeriesPeriods:
-        return present
-                   ? Words{"等额系列求期数（根据现值）",
-                           "PV / A = Σ (1 + i)^−j (j = 1 … n) = [1 − (1 + i)^−n] / i", "期数 n"}
-                   : Words{"等额系列求期数（根据终值，各期期末付款）",
-                           "FV / A = Σ (1 + i)^j (j = 0 … n − 1) = [(1 + i)^n − 1] / i", "期数 n"};
-    }
-    return {"", "", ""};
 }
 
 // The input of that role as the working writes it: as typed where known.
@@ -108,45 +41,23 @@ QString ValueName(const calc::Working& w) {
 } // namespace
 
 QString TitleOf(const calc::Working& working) {
-    return QString::fromUtf8(WordsOf(working).title);
+    return QString::fromUtf8(QuestionOf(working).title);
 }
 
 QString FormulaOf(const calc::Working& working) {
-    return QString::fromUtf8(WordsOf(working).formula);
+    return QString::fromUtf8(QuestionOf(working).formula);
 }
 
 QString AnswerName(const calc::Working& working) {
-    return QString::fromUtf8(WordsOf(working).answer);
+    return QString::fromUtf8(DescriptionOf(working.computation).answer);
 }
 
 QString AnswerUnit(const calc::Working& working) {
-    switch (working.computation) {
-    case Computation::EffectiveAnnualRate:
-        return QStringLiteral("%/年");
-    case Computation::NominalRate:
-    case Computation::EqualSeriesRate:
-    case Computation::UnequalSeriesRate:
-        return QStringLiteral("%/期");
-    case Computation::SingleSumRate:
-        return QStringLiteral("%");
-    case Computation::SingleSumPeriods:
-    case Computation::SeriesPeriods:
-        return QStringLiteral("期");
-    default:
-        return {};
-    }
+    return QString::fromUtf8(DescriptionOf(working.computation).answerUnit);
 }
 
 QString AnswerSymbol(const calc::Working& working) {
-    switch (working.computation) {
-    case Computation::EqualSeriesRate:
-    case Computation::UnequalSeriesRate:
-        return QStringLiteral("i");
-    case Computation::SeriesPeriods:
-        return QStringLiteral("n");
-    default:
-        return {};
-    }
+    return QString::fromUtf8(DescriptionOf(working.computation).answerSymbol);
 }
 
 QString NameOf(const calc::Quantity& q, const calc::Working& w) {
@@ -266,107 +177,11 @@ QString ChartDescription(const calc::Working& working) {
     return text + QStringLiteral("。");
 }
 
-namespace {
-
-// A rate in percent in a formula: "8%", and "(−10%)" where a bare minus would read as one.
-QString RateInFormula(const calc::Working& w, Role role = Role::Rate) {
-    const QString rate = InputText(w, role) + QLatin1Char('%');
-    return rate.startsWith(QStringLiteral("−")) ? QLatin1Char('(') + rate + QLatin1Char(')') : rate;
-}
-
-QString Bracketed(const QString& number) {
-    return number.startsWith(QStringLiteral("−")) ? QLatin1Char('(') + number + QLatin1Char(')')
-                                                  : number;
-}
-
-} // namespace
-
 QString ResultName(const calc::Working& w) {
-    const QString i = InputText(w, Role::Rate) + QLatin1Char('%');
-    const QString n = InputText(w, Role::Periods);
-    const auto symbol = [&](const char* letters) {
-        return QStringLiteral("(%1, %2, %3)").arg(QLatin1String(letters), i, n);
-    };
-    const auto named = [&](bool withPeriods) {
-        return AnswerName(w) + (withPeriods ? QStringLiteral("（i = %1，n = %2）").arg(i, n)
-                                            : QStringLiteral("（i = %1）").arg(i));
-    };
-    switch (w.computation) {
-    case Computation::CompoundFutureFactor:
-        return symbol("F/P");
-    case Computation::CompoundPresentFactor:
-        return symbol("P/F");
-    case Computation::OrdinaryAnnuityFutureFactor:
-        return symbol("F/A");
-    case Computation::OrdinaryAnnuityPresentFactor:
-        return symbol("P/A");
-    case Computation::DeferredAnnuityPresentFactor:
-        return symbol("P/A") +
-               QStringLiteral(" × (P/F, %1, %2)").arg(i, InputText(w, Role::DeferredPeriods));
-    case Computation::SimpleFutureFactor:
-    case Computation::SimplePresentFactor:
-        return TitleOf(w) + QStringLiteral("（i = %1，n = %2）").arg(i, n);
-    case Computation::AnnuityDueFutureFactor:
-    case Computation::AnnuityDuePresentFactor:
-        return named(true);
-    case Computation::PerpetuityPresentFactor:
-        return named(false);
-    case Computation::ContinuousFutureFactor:
-        return QStringLiteral("e^(%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
-    case Computation::ContinuousPresentFactor:
-        return QStringLiteral("e^(−%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
-    default:
-        return AnswerName(w);
-    }
+    const char* pattern = DescriptionOf(w.computation).resultName;
+    return pattern ? *FilledIn(pattern, w, NumberStyle::Working) : AnswerName(w);
 }
 
 QString SubstitutedFormula(const calc::Working& w) {
-    const QString i = RateInFormula(w);
-    const QString n = Bracketed(InputText(w, Role::Periods));
-    const QString base = OnePlus(InputText(w, Role::Rate) + QLatin1Char('%'));
-    switch (w.computation) {
-    case Computation::SimpleFutureFactor:
-        return QStringLiteral("1 + %1 × %2").arg(i, n);
-    case Computation::SimplePresentFactor:
-        return QStringLiteral("1 / (1 + %1 × %2)").arg(i, n);
-    case Computation::CompoundFutureFactor:
-        return QStringLiteral("%1^%2").arg(base, n);
-    case Computation::CompoundPresentFactor:
-        return QStringLiteral("%1^−%2").arg(base, n);
-    case Computation::OrdinaryAnnuityFutureFactor:
-        return QStringLiteral("[%1^%2 − 1] / %3").arg(base, n, i);
-    case Computation::AnnuityDueFutureFactor:
-        return QStringLiteral("[%1^(%2 + 1) − 1] / %3 − 1").arg(base, n, i);
-    case Computation::OrdinaryAnnuityPresentFactor:
-        return QStringLiteral("[1 − %1^−%2] / %3").arg(base, n, i);
-    case Computation::AnnuityDuePresentFactor:
-        return QStringLiteral("[1 − %1^−(%2 − 1)] / %3 + 1").arg(base, n, i);
-    case Computation::PerpetuityPresentFactor:
-        return QStringLiteral("1 / %1").arg(i);
-    case Computation::DeferredAnnuityPresentFactor:
-        return QStringLiteral("[1 − %1^−%2] / %3 × %1^−%4")
-            .arg(base, n, i, Bracketed(InputText(w, Role::DeferredPeriods)));
-    case Computation::ContinuousFutureFactor:
-        return QStringLiteral("e^(%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
-    case Computation::ContinuousPresentFactor:
-        return QStringLiteral("e^(−%1 × %2)").arg(Bracketed(InputText(w, Role::ContinuousRate)), n);
-    case Computation::EffectiveAnnualRate:
-        return QStringLiteral("(1 + %1 / %2)^%2 − 1")
-            .arg(RateInFormula(w, Role::NominalRate),
-                 Bracketed(InputText(w, Role::PeriodsPerYear)));
-    case Computation::NominalRate:
-        return QStringLiteral("%2 × [%1^(1/%2) − 1]")
-            .arg(OnePlus(InputText(w, Role::EffectiveRate) + QLatin1Char('%')),
-                 Bracketed(InputText(w, Role::PeriodsPerYear)));
-    case Computation::SingleSumRate:
-        return QStringLiteral("(%1 / %2)^(1/%3) − 1")
-            .arg(Bracketed(InputText(w, Role::FutureValue)),
-                 Bracketed(InputText(w, Role::PresentValue)), n);
-    case Computation::SingleSumPeriods:
-        return QStringLiteral("ln(%1 / %2) / ln%3")
-            .arg(Bracketed(InputText(w, Role::FutureValue)),
-                 Bracketed(InputText(w, Role::PresentValue)), base);
-    default:
-        return {};
-    }
+    return *FilledIn(DescriptionOf(w.computation).substituted, w, NumberStyle::Working);
 }
