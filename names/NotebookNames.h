@@ -28,6 +28,8 @@ inline constexpr const char* kProblems = "NotebookProblems"; // the list of prob
 inline constexpr const char* kTitle = "NotebookTitle";
 inline constexpr const char* kProblemText = "NotebookProblemText";
 inline constexpr const char* kSource = "NotebookSource";
+// The selected problem's working, with its cash-flow diagram and chart, as exported.
+inline constexpr const char* kWorking = "NotebookWorking";
 inline constexpr const char* kMoveUp = "NotebookMoveUp";
 inline constexpr const char* kMoveDown = "NotebookMoveDown";
 inline constexpr const char* kRemove = "NotebookRemove";
@@ -36,12 +38,18 @@ inline constexpr const char* kSave = "NotebookSave";
 inline constexpr const char* kSaveAs = "NotebookSaveAs";
 inline constexpr const char* kExportPdf = "NotebookExportPdf";
 inline constexpr const char* kExportHtml = "NotebookExportHtml";
+// The dialog that shows a long opening or export going on, with its "取消".
+inline constexpr const char* kProgress = "NotebookProgress";
 } // namespace notebook_window
 
-// The application's two actions that reach these windows: "历史记录…" (Ctrl+H, in every result
-// field's context menu and a button of the working window) and "加入作业本" (a button of the
-// working window), found by these names on the main window.
+// The application's actions that reach these windows, found by these names on the main window:
+// "历史记录…" (Ctrl+H, in every result field's context menu and a button of the working
+// window), "加入作业本" (a button of the working window), and "作业本…" (Ctrl+N, a new
+// notebook) and "打开作业本…" (Ctrl+O), which with "历史记录…" make the main window's own
+// context menu.
 namespace history_actions {
 inline constexpr const char* kShowHistory = "ShowHistory";
 inline constexpr const char* kAddToNotebook = "AddToNotebook";
+inline constexpr const char* kNewNotebook = "NewNotebook";
+inline constexpr const char* kOpenNotebook = "OpenNotebookFile";
 } // namespace history_actions

@@ -17,4 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-translations-l10n, libqt6sql6-sqlite, fonts-noto-cjk | fonts-arphic-uming | fonts-arphic-ukai | fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai")
+# The notebook's file type (share/mime/packages) and the desktop entry that opens it are taken
+# in by the triggers of shared-mime-info and desktop-file-utils, as every desktop installs
+# them: the package runs nothing of its own after installing.
 include(CPack)

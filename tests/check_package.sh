@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks that it carries the program, its
-# desktop entry, icons and metainfo, that its version and the metainfo's release are the
-# project's version, and that its dependencies came from the libraries, with Qt's
-# translations and a Chinese font beside them.
+# desktop entry, icons and metainfo and the notebook's file type, which the desktop entry
+# opens; that its version and the metainfo's release are the project's version; and that its
+# dependencies came from the libraries, with Qt's translations and a Chinese font beside them.
 # Usage: check_package.sh BUILD_FOLDER APP_ID VERSION
 set -euo pipefail
 build=$1 app_id=$2 version=$3
@@ -14,6 +14,7 @@ contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvanta \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
+    "./usr/share/mime/packages/$app_id.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
     grep -qF " $path" <<<"$contents" || { echo "missing from $deb: $path"; exit 1; }
@@ -22,6 +23,11 @@ done
     { echo "package version $(dpkg-deb -f "$deb" Version), not $version"; exit 1; }
 dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$app_id.metainfo.xml" |
     grep -qF "<release version=\"$version\"" || { echo "the metainfo's release is not $version"; exit 1; }
+desktop=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop")
+grep -qx 'MimeType=application/x-orvanta-notebook;' <<<"$desktop" || { echo "the desktop entry opens no notebook"; exit 1; }
+grep -qx 'Exec=orvanta %F' <<<"$desktop" || { echo "the desktop entry passes no files"; exit 1; }
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/mime/packages/$app_id.xml" |
+    grep -qF '<glob pattern="*.orvanta-notebook"/>' || { echo "the file type names no notebook"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks Qt: $depends"; exit 1; }
 grep -q libqt6charts6 <<<"$depends" || { echo "Depends lacks Qt Charts: $depends"; exit 1; }

@@ -225,8 +225,8 @@ TEST(NotebookWindow, KeyboardReachesEveryControlAndEscapeCloses) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     choose(window, 1);
     Find<QListView>(&window, kProblems)->setFocus();
-    const QStringList order{kProblems, kMoveUp, kMoveDown, kRemove,    kTitle,     kProblemText,
-                            kOpen,     kSave,   kSaveAs,   kExportPdf, kExportHtml};
+    const QStringList order{kProblems, kMoveUp, kMoveDown, kRemove, kTitle,     kProblemText,
+                            kWorking,  kOpen,   kSave,     kSaveAs, kExportPdf, kExportHtml};
     QStringList visited{Focused()};
     for (int k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -5,6 +5,7 @@
 #include "names/NotebookNames.h"
 #include "notebook/HistoryRecorder.h"
 #include "notebook/widgets/HistoryModel.h"
+#include "notebook/widgets/PressText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -229,10 +230,17 @@ std::optional<PressEntry> HistoryWindow::selectedEntry() const {
 }
 
 void HistoryWindow::selectionChanged() {
-    const bool selected = selectedEntry().has_value();
+    const std::optional<PressEntry> entry = selectedEntry();
+    const bool selected = entry.has_value();
     const bool writable = recorder_->status().writable;
-    for (QPushButton* each : entryActions_)
-        each->setEnabled(selected && (each != delete_ || writable));
+    // A press that names no button is neither computed again nor filled back.
+    const bool pressable = selected && PressRecognised(*entry);
+    for (QPushButton* each : entryActions_) {
+        const bool pressesAgain =
+            each->objectName() == QLatin1String(history_window::kShowWorking) ||
+            each->objectName() == QLatin1String(history_window::kFillBack);
+        each->setEnabled(selected && (each != delete_ || writable) && (pressable || !pressesAgain));
+    }
 }
 
 void HistoryWindow::showTotal() {

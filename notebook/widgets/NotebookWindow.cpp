@@ -4,14 +4,17 @@
 #include "common/widgets/TopLevelWindow.h"
 #include "names/NotebookNames.h"
 #include "notebook/NotebookFile.h"
+#include "notebook/widgets/ExactPlainText.h"
 #include "notebook/widgets/NotebookDocument.h"
 #include "notebook/widgets/NotebookModel.h"
 #include "notebook/widgets/NotebookPdf.h"
+#include "notebook/widgets/NotebookProgress.h"
 #include "notebook/widgets/PressText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -22,7 +25,11 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,21 +45,49 @@ QPushButton* button(const QString& caption, const QString& accessibleName, const
     return made;
 }
 
-QString fileFilter() {
-    return QStringLiteral("作业本 (*%1)").arg(NotebookExtension());
+// What the line of a problem's source shows of its inputs at most: a label wraps a long text
+// slowly, and nobody reads further.
+constexpr qsizetype kShownInputCharacters = 2000;
+// How many workings rendered lately are kept, so that going back to a problem is at once.
+constexpr qsizetype kWorkingsKept = 8;
+// How long the selection rests before its working is rendered: arrowing down the list
+// renders only where it stops.
+constexpr int kRenderAfterMs = 60;
+
+const QString kNoWorking = QStringLiteral("<p>（选中一道题，这里显示它的计算过程。）</p>");
+
+// The folder of the notebook last opened or saved in this run.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
 }
 
 // The press a problem came from, as the history lists it.
 QString sourceText(const PressEntry& entry) {
     QStringList lines{PressPlaceText(entry) + QStringLiteral("　") + PressTimeText(entry)};
-    if (!entry.inputs.isEmpty())
-        lines << QStringLiteral("输入：") + PressInputsText(entry);
+    if (!entry.inputs.isEmpty()) {
+        QString inputs = PressInputsText(entry);
+        if (inputs.size() > kShownInputCharacters)
+            inputs = inputs.left(kShownInputCharacters) + QStringLiteral("…");
+        lines << QStringLiteral("输入：") + inputs;
+    }
     if (const QString outcome = PressOutcomeText(entry); !outcome.isEmpty())
         lines << QStringLiteral("结果：") + outcome;
     return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
+
+QString NotebookFileFilter() {
+    return QStringLiteral("作业本 (*%1)").arg(NotebookExtension());
+}
+
+QString NotebookStartFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 NotebookWindow::NotebookWindow(RenderProblem render, QWidget* parent)
     : QWidget(parent), render_(std::move(render)), model_(new NotebookModel(this)) {
@@ -79,9 +114,12 @@ NotebookWindow::NotebookWindow(RenderProblem render, QWidget* parent)
     connect(model_, &NotebookModel::rowsRemoved, this, &NotebookWindow::showCurrent);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &NotebookWindow::showCurrent);
+    renderTimer_.setSingleShot(true);
+    renderTimer_.setInterval(kRenderAfterMs);
+    connect(&renderTimer_, &QTimer::timeout, this, &NotebookWindow::showWorking);
     showCurrent();
     showTitle();
-    resize(820, 560);
+    resize(900, 680);
 }
 
 QWidget* NotebookWindow::makeEditor() {
@@ -98,20 +136,44 @@ QWidget* NotebookWindow::makeEditor() {
                                                     "每月还 600 元，求月利率。"));
     // Tab goes on to the next control, as everywhere else in the window.
     problemText_->setTabChangesFocus(true);
-    connect(problemText_, &QPlainTextEdit::textChanged, this,
-            [this] { model_->setProblemText(currentRow(), problemText_->toPlainText()); });
+    // Only what is typed changes: the rest of the 题目 stays as it was loaded, its "\r\n",
+    // no-break spaces and line separators included.
+    exactText_ = new ExactPlainText(problemText_->document());
+    connect(exactText_, &ExactPlainText::edited, this,
+            [this](const QString& text) { model_->setProblemText(textRow_, text); });
 
     source_ = new QLabel;
     source_->setObjectName(notebook_window::kSource);
     source_->setWordWrap(true);
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* editor = new QWidget;
-    auto* form = new QFormLayout(editor);
+    working_ = new QTextBrowser;
+    working_->setObjectName(notebook_window::kWorking);
+    working_->setAccessibleName(QStringLiteral("计算过程"));
+    working_->setOpenLinks(false);
+    working_->setTabChangesFocus(true);
+    working_->setHtml(kNoWorking);
+
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("标题(&T)："), title_);
     form->addRow(QStringLiteral("题目(&Q)："), problemText_);
     form->addRow(QStringLiteral("计算："), source_);
+    auto* workingBox = new QWidget;
+    auto* workingColumn = new QVBoxLayout(workingBox);
+    workingColumn->setContentsMargins(0, 0, 0, 0);
+    auto* workingLabel = new QLabel(QStringLiteral("计算过程(&W)："));
+    workingLabel->setBuddy(working_);
+    workingColumn->addWidget(workingLabel);
+    workingColumn->addWidget(working_, 1);
+    // The problem above, its working below, as much of each as the student wants.
+    auto* editor = new QSplitter(Qt::Vertical);
+    editor->setChildrenCollapsible(false);
+    editor->addWidget(fields);
+    editor->addWidget(workingBox);
+    editor->setStretchFactor(0, 1);
+    editor->setStretchFactor(1, 2);
     return editor;
 }
 
@@ -177,16 +239,29 @@ void NotebookWindow::buildLayout(QWidget* problemButtons, QWidget* editor, QWidg
     layout->addWidget(fileButtons);
 
     // The order a keyboard user meets them: the problems and what moves them, the chosen
-    // problem's title and text, then the file.
-    QList<QWidget*> order{list_, moveUp_, moveDown_, remove_, title_, problemText_};
+    // problem's title, text and working, then the file.
+    QList<QWidget*> order{list_, moveUp_, moveDown_, remove_, title_, problemText_, working_};
     for (QPushButton* each : fileButtons->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         order << each;
     for (qsizetype k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
 }
 
+void NotebookWindow::setRenderProblem(RenderProblem render) {
+    render_ = std::move(render);
+    // What the earlier one rendered is not this one's.
+    renderedLately_.clear();
+    workingShown_.reset();
+    if (currentRow() >= 0)
+        renderTimer_.start();
+}
+
 const Notebook& NotebookWindow::notebook() const {
     return model_->notebook();
+}
+
+QString NotebookWindow::folder() const {
+    return path_.isEmpty() ? NotebookStartFolder() : QFileInfo(path_).absolutePath();
 }
 
 QString NotebookWindow::documentName() const {
@@ -214,8 +289,9 @@ void NotebookWindow::showCurrent() {
         const QSignalBlocker blockText(problemText_);
         if (title_->text() != (problem ? problem->title : QString()))
             title_->setText(problem ? problem->title : QString());
-        if (problemText_->toPlainText() != (problem ? problem->problemText : QString()))
-            problemText_->setPlainText(problem ? problem->problemText : QString());
+        textRow_ = row;
+        if (exactText_->text() != (problem ? problem->problemText : QString()))
+            exactText_->setText(problem ? problem->problemText : QString());
     }
     source_->setText(problem ? sourceText(problem->entry) : count == 0 ? kEmptyHint : QString());
     title_->setEnabled(chosen);
@@ -223,6 +299,51 @@ void NotebookWindow::showCurrent() {
     moveUp_->setEnabled(chosen && row > 0);
     moveDown_->setEnabled(chosen && row < count - 1);
     remove_->setEnabled(chosen);
+    if (!problem) {
+        renderTimer_.stop();
+        workingShown_.reset();
+        working_->setHtml(kNoWorking);
+    } else if (workingShown_ != problem->entry) {
+        renderTimer_.start();
+    }
+}
+
+void NotebookWindow::showWorking() {
+    const int row = currentRow();
+    if (row < 0 || !isVisible())
+        return; // shown when the window is
+    const PressEntry entry = notebook().problems[row].entry;
+    if (workingShown_ == entry)
+        return;
+    if (rendering_) {
+        renderTimer_.start(); // after the render under way
+        return;
+    }
+    QString html;
+    for (const auto& [rendered, kept] : std::as_const(renderedLately_))
+        if (rendered == entry)
+            html = kept;
+    if (html.isEmpty() && render_) {
+        // A copy: the window may close while the render waits for an exact solution.
+        const RenderProblem render = render_;
+        const QPointer<NotebookWindow> alive(this);
+        rendering_ = true;
+        html = render(entry).html;
+        if (!alive)
+            return;
+        rendering_ = false;
+        if (html.isEmpty())
+            html = QStringLiteral("<p>无法识别的计算，无法给出计算过程。</p>");
+        renderedLately_.append({entry, html});
+        if (renderedLately_.size() > kWorkingsKept)
+            renderedLately_.removeFirst();
+    }
+    if (currentRow() != row || notebook().problems[row].entry != entry) {
+        renderTimer_.start(); // the selection moved on meanwhile
+        return;
+    }
+    working_->setHtml(html.isEmpty() ? QStringLiteral("<p>（没有计算过程。）</p>") : html);
+    workingShown_ = entry;
 }
 
 void NotebookWindow::addEntry(const PressEntry& entry) {
@@ -256,17 +377,23 @@ void NotebookWindow::showTitle() {
 }
 
 bool NotebookWindow::openFile(const QString& path) {
-    const NotebookOpening opening = OpenNotebook(path);
+    const NotebookOpening opening = ReadNotebookWithProgress(this, path);
     if (!opening.notebook) {
-        ShowMessage(this, opening.refusal);
+        if (!opening.cancelled)
+            ShowMessage(this, opening.refusal);
         return false;
     }
-    model_->setNotebook(*opening.notebook);
-    path_ = path;
+    showOpened(path, *opening.notebook);
+    return true;
+}
+
+void NotebookWindow::showOpened(const QString& path, const Notebook& notebook) {
+    model_->setNotebook(notebook);
+    path_ = QFileInfo(path).absoluteFilePath();
+    lastFolder() = folder();
     setModified(false);
     if (model_->rowCount() > 0)
         list_->setCurrentIndex(model_->index(0));
-    return true;
 }
 
 bool NotebookWindow::saveTo(const QString& path) {
@@ -275,7 +402,8 @@ bool NotebookWindow::saveTo(const QString& path) {
         ShowMessage(this, failure);
         return false;
     }
-    path_ = path;
+    path_ = QFileInfo(path).absoluteFilePath();
+    lastFolder() = folder();
     setModified(false);
     return true;
 }
@@ -285,9 +413,11 @@ bool NotebookWindow::save() {
 }
 
 bool NotebookWindow::saveAs() {
+    // Its own name and folder, or a new name in the folder a notebook was last in.
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("另存为"),
-        path_.isEmpty() ? documentName() + NotebookExtension() : path_, fileFilter());
+        path_.isEmpty() ? QDir(folder()).filePath(documentName() + NotebookExtension()) : path_,
+        NotebookFileFilter());
     if (path.isEmpty())
         return false;
     if (!path.endsWith(NotebookExtension()))
@@ -299,7 +429,8 @@ void NotebookWindow::openWithDialog() {
     if (!settleUnsaved())
         return;
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("打开作业本"), path_, fileFilter());
+        QFileDialog::getOpenFileName(this, QStringLiteral("打开作业本"),
+                                     path_.isEmpty() ? folder() : path_, NotebookFileFilter());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -328,28 +459,61 @@ bool NotebookWindow::settleUnsaved() {
     }
 }
 
-bool NotebookWindow::exportPdf(const QString& path) const {
-    return WriteNotebookPdf(notebook(), documentName(), render_, path, font());
+// The renderings come first, problem by problem, with the dialog that can call them off;
+// the writer then takes them as it goes, and nothing is written before.
+std::optional<RenderProblem> NotebookWindow::renderEveryProblem() const {
+    exportCancelled_ = false;
+    if (!render_)
+        return RenderProblem();
+    // A copy, as is the notebook: nothing the renders wait through may change them.
+    const RenderProblem render = render_;
+    const Notebook shown = notebook();
+    const std::optional<QList<ProblemRendering>> renderings =
+        RenderWithProgress(const_cast<NotebookWindow*>(this), shown, render);
+    if (!renderings) {
+        exportCancelled_ = true;
+        return std::nullopt;
+    }
+    auto next = std::make_shared<qsizetype>(0);
+    return RenderProblem([renderings = *renderings, shown, render,
+                          next](const PressEntry& entry) -> ProblemRendering {
+        // In the notebook's order, as the writer asks; any other press is rendered now.
+        const qsizetype k = (*next)++;
+        if (k < renderings.size() && shown.problems[k].entry == entry)
+            return renderings[k];
+        return render(entry);
+    });
 }
 
-bool NotebookWindow::exportHtml(const QString& path) const {
-    return WriteNotebookHtml(notebook(), documentName(), render_, path);
+FileWritten NotebookWindow::exportPdf(const QString& path) const {
+    const std::optional<RenderProblem> rendered = renderEveryProblem();
+    if (!rendered)
+        return {WriteFailure::NotMade, QStringLiteral("已取消")};
+    return WriteNotebookPdf(notebook(), documentName(), *rendered, path, font());
+}
+
+FileWritten NotebookWindow::exportHtml(const QString& path) const {
+    const std::optional<RenderProblem> rendered = renderEveryProblem();
+    if (!rendered)
+        return {WriteFailure::NotMade, QStringLiteral("已取消")};
+    return WriteNotebookHtml(notebook(), documentName(), *rendered, path);
 }
 
 void NotebookWindow::exportWithDialog(const QString& caption, const QString& suffix,
                                       const QString& filter,
-                                      bool (NotebookWindow::*write)(const QString&) const) {
-    QString path = QFileDialog::getSaveFileName(this, caption,
-                                                documentName() + QLatin1Char('.') + suffix, filter);
+                                      FileWritten (NotebookWindow::*write)(const QString&) const) {
+    // Beside the notebook's file, under the notebook's name.
+    QString path = QFileDialog::getSaveFileName(
+        this, caption, QDir(folder()).filePath(documentName() + QLatin1Char('.') + suffix), filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = (this->*write)(path);
+    const FileWritten written = (this->*write)(path);
     QApplication::restoreOverrideCursor();
-    if (!written)
-        ShowMessage(this, QStringLiteral("文件未能保存：") + path);
+    if (!written && !exportCancelled_)
+        ShowMessage(this, FileNotSavedText(path, written));
 }
 
 void NotebookWindow::closeEvent(QCloseEvent* event) {
@@ -357,6 +521,12 @@ void NotebookWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void NotebookWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (currentRow() >= 0 && workingShown_ != notebook().problems[currentRow()].entry)
+        renderTimer_.start();
 }
 
 void NotebookWindow::keyPressEvent(QKeyEvent* event) {
