@@ -1,52 +1,51 @@
 #include "app/FillBack.h"
 
-#include "app/GroupCaption.h"
 #include "app/MainWindow.h"
-#include "ui/UnequalSeriesRate.h"
+#include "notebook/PressEntries.h"
+#include "ui/Press.h"
+#include "working/WorkingRecord.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <optional>
 #include <vector>
 
-namespace {
-
-// Chooses the options the caption names among those of the group's frame.
-void ChooseOptions(QWidget* group, const QString& caption) {
-    QWidget* frame = group;
-    while (frame && !qobject_cast<QGroupBox*>(frame))
-        frame = frame->parentWidget();
-    if (!frame)
-        return;
-    for (const QString& text : OptionsOfCaption(caption))
-        for (QRadioButton* option : frame->findChildren<QRadioButton*>())
-            if (option->text() == text && !option->isChecked())
-                option->click();
-}
-
-} // namespace
-
 QPushButton* FillBack(MainWindow& window, const PressEntry& entry) {
-    auto* button = window.findChild<QPushButton*>(entry.groupKey);
+    // A press without keys, or of a button this version lacks, names no group.
+    const press::Row* row = RowOfEntry(entry);
+    if (!row)
+        return nullptr;
+    auto* button = window.findChild<QPushButton*>(QString::fromLatin1(row->key));
     if (!button)
         return nullptr;
     QWidget* group = button->parentWidget();
     window.showPage(window.pageOf(button));
-    ChooseOptions(group, entry.group);
+    if (row->option)
+        if (auto* option = window.findChild<QRadioButton*>(QString::fromLatin1(row->option));
+            option && !option->isChecked())
+            option->click();
+    // The group shows this press's inputs and nothing else: no earlier result or value stands
+    // beside them as though they had given it.
+    if (auto* record = group->findChild<WorkingRecord*>(QString(), Qt::FindDirectChildrenOnly))
+        record->clear();
+    const auto typed = [&entry](const QString& key) {
+        for (const PressInput& input : entry.inputs)
+            if (input.key == key)
+                return input.typed;
+        return QString();
+    };
+    for (QLineEdit* field : group->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(field->parentWidget()))
+            field->setText(typed(field->objectName()));
+    for (QComboBox* list : group->findChildren<QComboBox*>())
+        list->setCurrentIndex(list->findText(typed(list->objectName())));
     std::vector<std::optional<QString>> answers;
-    for (const PressInput& input : entry.inputs) {
-        if (input.key.startsWith(kPromptKeyPrefix)) {
+    for (const PressInput& input : entry.inputs)
+        if (input.key.startsWith(kPromptKeyPrefix))
             answers.push_back(input.cancelled ? std::nullopt : std::optional(input.typed));
-        } else if (auto* field = group->findChild<QLineEdit*>(input.key)) {
-            field->setText(input.typed);
-        } else if (auto* list = group->findChild<QComboBox*>(input.key)) {
-            list->setCurrentIndex(list->findText(input.typed));
-        }
-    }
-    if (auto* unequal = dynamic_cast<UnequalSeriesRate*>(group))
-        unequal->answerPromptsWith(std::move(answers));
+    if (auto* presses = group->findChild<GroupPresses*>(QString(), Qt::FindDirectChildrenOnly))
+        presses->answerPromptsWith(std::move(answers));
     return button;
 }

@@ -38,10 +38,10 @@ PressEntry press(int n, const QString& amount) {
     entry.groupKey = QStringLiteral("Pic2Frm3Pic1Com2");
     entry.button = QStringLiteral("根据现值求利率");
     entry.inputs = {
-        {QStringLiteral("Pic2Frm3Pic1Txt1"), QStringLiteral("每期的金额"), amount},
-        {QStringLiteral("Pic2Frm3Pic1Txt2"), QStringLiteral("期   数"),
+        {QStringLiteral("Pic2Frm3Pic1Tex1"), QStringLiteral("每期的金额"), amount},
+        {QStringLiteral("Pic2Frm3Pic1Tex2"), QStringLiteral("期   数"),
          QString::number(n % 360 + 1)},
-        {QStringLiteral("Pic2Frm3Pic1Txt4"), QStringLiteral("现 值"), QString::number(80000 + n)}};
+        {QStringLiteral("Pic2Frm3Pic1Tex4"), QStringLiteral("现 值"), QString::number(80000 + n)}};
     entry.result = QStringLiteral(" .%1").arg(8625664 + n);
     if (n % 7 == 0)
         entry.message = QStringLiteral("请重新输入数据");
@@ -86,7 +86,11 @@ QString historyFolder() {
                     .arg(missing)))
             return {};
     }
-    if (!transaction.commit())
+    // The search index holds the copies too, as the recorder indexes each press it writes.
+    if (!file.exec(QStringLiteral("INSERT INTO press_search (rowid, search) SELECT id, search "
+                                  "FROM press WHERE id > %1")
+                       .arg(kRecorded)) ||
+        !transaction.commit())
         return {};
     made = true;
     return folder.path();

@@ -75,20 +75,38 @@ void HistoryRecorder::tellWaiting() {
         emit waitingChanged(now);
 }
 
-void HistoryRecorder::record(const PressEntry& entry) {
+quint64 HistoryRecorder::record(const PressEntry& entry) {
     if (!recordingOn_)
-        return;
+        return 0;
     ++unsettled_;
-    queue([this, entry] {
+    const quint64 ticket = ++tickets_;
+    queue([this, entry, ticket] {
         if (discard_) {
             settle(1);
             return;
         }
-        queue_.push_back(entry);
+        queue_.push_back({ticket, entry});
         if (!retry_ || !retry_->isActive())
             writeWaiting();
         else
             tellWaiting();
+    });
+    return ticket;
+}
+
+void HistoryRecorder::updateMarks(quint64 ticket, const QList<PressMark>& marks) {
+    if (ticket == 0)
+        return;
+    queue([this, ticket, marks] {
+        for (auto& [waiting, entry] : queue_)
+            if (waiting == ticket) {
+                entry.marks = marks;
+                return;
+            }
+        if (store_ && stored_.contains(ticket)) {
+            store_->updateMarks(stored_.value(ticket), marks);
+            noteStatus();
+        }
     });
 }
 
@@ -102,19 +120,23 @@ void HistoryRecorder::writeWaiting() {
             settle(given);
             break;
         }
-        const HistoryStore::RecordOutcome outcome = store_->tryRecord(queue_.front());
+        const HistoryStore::RecordOutcome outcome = store_->tryRecord(queue_.front().second);
         noteStatus();
         if (outcome.how == HistoryStore::Recorded::Failed &&
             (everWritable_ || store_->failedForAWhile())) {
             retry_->start();
             break;
         }
-        PressEntry done = std::move(queue_.front());
+        auto [ticket, done] = std::move(queue_.front());
         queue_.pop_front();
         settle(1);
         if (outcome.how == HistoryStore::Recorded::Stored) {
             everWritable_ = true;
             done.id = outcome.id;
+            // A press's marks change only while it is the group's latest: a few are enough.
+            if (stored_.size() > 64)
+                stored_.clear();
+            stored_.insert(ticket, outcome.id);
             emit recorded(done);
         }
     }

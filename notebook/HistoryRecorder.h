@@ -3,6 +3,7 @@
 #include "notebook/HistoryStatus.h"
 #include "notebook/PressEntry.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QThread>
@@ -41,8 +42,11 @@ class HistoryRecorder : public QObject {
     // carried out after it.
     void open();
     // Queues a finished press; recorded() follows, with its id, once it is stored. Nothing
-    // is queued while recording is off.
-    void record(const PressEntry& entry);
+    // is queued while recording is off (0 is returned then). Returns the press's ticket.
+    quint64 record(const PressEntry& entry);
+    // Changes the marks of the press of that ticket, in the file or while it waits: its exact
+    // solution arrived and said more about its answer.
+    void updateMarks(quint64 ticket, const QList<PressMark>& marks);
     void setRecordingOn(bool on);
     void remove(qint64 id);
     void clear();
@@ -86,8 +90,11 @@ class HistoryRecorder : public QObject {
     QThread thread_;
     QObject worker_;                      // lives on thread_: the target of the queued work
     std::unique_ptr<HistoryStore> store_; // made, used and destroyed on thread_
-    std::deque<PressEntry> queue_;        // on thread_: presses not yet stored, in order
-    QTimer* retry_ = nullptr;             // on thread_
+    // On thread_: presses not yet stored, in order, with their tickets.
+    std::deque<std::pair<quint64, PressEntry>> queue_;
+    QHash<quint64, qint64> stored_; // on thread_: the ids of the tickets stored lately
+    std::atomic<quint64> tickets_ = 0;
+    QTimer* retry_ = nullptr; // on thread_
     // On thread_: presses wait after a failed write once the history was written, or where
     // the failure passes (a lock, a full disk); otherwise the status says why none is kept.
     bool everWritable_ = false;

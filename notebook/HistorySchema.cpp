@@ -1,5 +1,6 @@
 #include "notebook/HistorySchema.h"
 
+#include "common/PressCatalogue.h"
 #include "notebook/SqliteConnection.h"
 
 #include <QMutex>
@@ -34,7 +35,13 @@ const Migration kMigrations[] = {
       "old.search); END",
       "CREATE TABLE setting (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
       "INSERT INTO setting (name, value) VALUES ('recording', 1)"}},
-    {2, {"DROP TRIGGER press_indexed", "DROP TRIGGER press_unindexed"}},
+    {2,
+     {"DROP TRIGGER press_indexed", "DROP TRIGGER press_unindexed",
+      "ALTER TABLE press ADD COLUMN option_key TEXT NOT NULL DEFAULT ''",
+      // A search finds the page, group and button by their captions too.
+      "UPDATE press SET search = search || char(10) || page || char(10) || group_caption || "
+      "char(10) || button",
+      "INSERT INTO press_search (press_search) VALUES ('rebuild')"}},
 };
 
 bool migrate(SqliteConnection& connection, int fromVersion, int toVersion) {
@@ -66,8 +73,27 @@ Schema schemaAt(int version) {
 
 } // namespace
 
+// Presses kept before version 2 name their option in the group's caption ("…·等额"): each
+// gets the key of the option its caption names.
+bool keyOptions(SqliteConnection& connection) {
+    QSqlQuery update = connection.query();
+    update.prepare(QStringLiteral("UPDATE press SET option_key = :option "
+                                  "WHERE group_key = :key AND group_caption = :caption"));
+    for (const press::Row& row : press::Catalogue()) {
+        if (!row.option)
+            continue;
+        update.bindValue(QStringLiteral(":option"), QString::fromLatin1(row.option));
+        update.bindValue(QStringLiteral(":key"), QString::fromLatin1(row.key));
+        update.bindValue(QStringLiteral(":caption"), row.groupCaption());
+        if (!connection.run(update))
+            return false;
+    }
+    return true;
+}
+
 bool MigrateHistory(SqliteConnection& connection, int fromVersion) {
     return migrate(connection, fromVersion, kHistoryVersion) &&
+           (fromVersion == 0 || fromVersion >= 2 || keyOptions(connection)) &&
            connection.exec(
                QStringLiteral("PRAGMA application_id = %1").arg(kHistoryApplicationId)) &&
            connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(kHistoryVersion));

@@ -19,9 +19,14 @@ class SqliteConnection;
 //   press_search: an FTS5 trigram index of press.search (external content, kept by
 //         triggers), which answers a search of 3 or more characters without a scan.
 //   setting(name, value): "recording" is 1 or 0.
-// Version 2: the same tables; the index is kept by the statements that change press, in the
-//   same transaction, not by triggers: a file's schema runs no code (SQLite's trusted_schema
-//   is off, and a trigger may not write a virtual table then).
+// Version 2: press gains option_key, the objectName of the option that chose the computation
+//   ("Pic2frm3Op1"; empty where the group has none), so that a press names its computation by
+//   keys alone (group_key, option_key) and its captions come from this version's catalogue;
+//   an older press's option is read from its group caption as it is migrated. search holds
+//   the captions of the page, the group and the button too. The index is
+//   kept by the statements that change press, in the same transaction, not by triggers: a
+//   file's schema runs no code (SQLite's trusted_schema is off, and a trigger may not write a
+//   virtual table then).
 inline constexpr qint32 kHistoryApplicationId = 0x4F727648; // "OrvH"
 inline constexpr int kHistoryVersion = 2;
 

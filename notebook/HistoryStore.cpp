@@ -1,6 +1,7 @@
 #include "notebook/HistoryStore.h"
 
 #include "notebook/HistorySchema.h"
+#include "notebook/PressEntries.h"
 #include "notebook/PressEntryJson.h"
 #include "notebook/SqliteFileCheck.h"
 
@@ -15,8 +16,8 @@
 namespace {
 
 const QString kEntryColumns = QStringLiteral(
-    "SELECT id, time, page, group_caption, group_key, button, inputs, result, message, marks "
-    "FROM press");
+    "SELECT id, time, page, group_caption, group_key, button, inputs, result, message, marks, "
+    "option_key FROM press");
 
 // The trigram index answers a search of three characters or more; a shorter one is looked
 // for in the search column row by row.
@@ -73,7 +74,7 @@ QString HistorySearchText(const PressEntry& entry) {
     QStringList lines;
     for (const PressInput& input : entry.inputs)
         lines << input.label << input.typed;
-    lines << entry.result << entry.message;
+    lines << entry.result << entry.message << entry.page << entry.group << entry.button;
     return SearchableText(lines.join(QLatin1Char('\n')));
 }
 
@@ -322,13 +323,14 @@ HistoryStore::RecordOutcome HistoryStore::tryRecord(const PressEntry& entry) {
         return {Recorded::RecordingOff, 0};
     QSqlQuery insert = connection_.query();
     insert.prepare(QStringLiteral(
-        "INSERT INTO press (time, page, group_caption, group_key, button, inputs, result, "
-        "message, marks, search) VALUES (:time, :page, :group, :key, :button, :inputs, "
-        ":result, :message, :marks, :search)"));
+        "INSERT INTO press (time, page, group_caption, group_key, option_key, button, inputs, "
+        "result, message, marks, search) VALUES (:time, :page, :group, :key, :option, :button, "
+        ":inputs, :result, :message, :marks, :search)"));
     insert.bindValue(QStringLiteral(":time"), entry.time.toMSecsSinceEpoch());
     insert.bindValue(QStringLiteral(":page"), SqlText(entry.page));
     insert.bindValue(QStringLiteral(":group"), SqlText(entry.group));
     insert.bindValue(QStringLiteral(":key"), SqlText(entry.groupKey));
+    insert.bindValue(QStringLiteral(":option"), SqlText(entry.option));
     insert.bindValue(QStringLiteral(":button"), SqlText(entry.button));
     insert.bindValue(QStringLiteral(":inputs"), compactJson(InputsToJson(entry.inputs)));
     insert.bindValue(QStringLiteral(":result"), SqlText(entry.result));
@@ -375,7 +377,9 @@ QList<PressEntry> HistoryStore::entries(QSqlQuery& query) {
         entry.result = query.value(7).toString();
         entry.message = query.value(8).toString();
         entry.marks = MarksFromJson(jsonArray(query.value(9)));
-        found.append(std::move(entry));
+        entry.option = query.value(10).toString();
+        // The captions this version gives the computation the keys name.
+        found.append(WithCaptions(std::move(entry)));
     }
     return found;
 }
@@ -439,6 +443,21 @@ bool HistoryStore::forEachOldestFirst(const std::function<void(const PressEntry&
             return true;
         after = page.constLast().id;
     }
+}
+
+bool HistoryStore::updateMarks(qint64 id, const QList<PressMark>& marks) {
+    if (!ensureMigrated())
+        return false;
+    WriteTransaction transaction(connection_);
+    QSqlQuery update = connection_.query();
+    update.prepare(QStringLiteral("UPDATE press SET marks = :marks WHERE id = :id"));
+    update.bindValue(QStringLiteral(":marks"), compactJson(MarksToJson(marks)));
+    update.bindValue(QStringLiteral(":id"), id);
+    if (!transaction.begun() || !connection_.run(update) || !transaction.commit()) {
+        failWrite(connection_.lastError());
+        return false;
+    }
+    return true;
 }
 
 bool HistoryStore::remove(qint64 id) {

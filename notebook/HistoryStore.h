@@ -93,6 +93,8 @@ class HistoryStore {
     // Every press, oldest first, one at a time.
     bool forEachOldestFirst(const std::function<void(const PressEntry&)>& visit);
 
+    // Changes a recorded press's marks; false when it cannot be written.
+    bool updateMarks(qint64 id, const QList<PressMark>& marks);
     bool remove(qint64 id);
     bool clear();
 
@@ -116,7 +118,7 @@ class HistoryStore {
 };
 
 // What the search column holds for an entry: its labels, typed texts, result and message,
-// case-folded, one per line.
+// and the captions of its page, group and button, case-folded, one per line.
 QString HistorySearchText(const PressEntry& entry);
 // A text as the search column holds it, and as a search looks for it: case-folded, any NUL
 // read as a line break.

@@ -35,6 +35,7 @@ struct PressEntry {
     QString group;            // the group's caption: "系列收付款项的折现率·等额"
     QString groupKey;         // the pressed button's objectName ("Pic2Frm3Pic1Com2"): stable across
                               // versions and languages, so that the press can be repeated
+    QString option;           // the option that chose the computation ("Pic2frm3Op1"), or empty
     QString button;           // the button's caption: "根据现值求利率"
     QList<PressInput> inputs; // in the order they were read
     QString result;           // the result field's text after the press; empty when there is none

@@ -67,6 +67,7 @@ QJsonObject PressEntryToJson(const PressEntry& entry) {
             {QStringLiteral("page"), entry.page},
             {QStringLiteral("group"), entry.group},
             {QStringLiteral("groupKey"), entry.groupKey},
+            {QStringLiteral("option"), entry.option},
             {QStringLiteral("button"), entry.button},
             {QStringLiteral("inputs"), InputsToJson(entry.inputs)},
             {QStringLiteral("result"), entry.result},
@@ -86,8 +87,8 @@ std::optional<PressEntry> PressEntryFromJson(const QJsonObject& object) {
         return std::nullopt;
     if (!readText(object, "page", &entry.page) || !readText(object, "group", &entry.group) ||
         !readText(object, "groupKey", &entry.groupKey) ||
-        !readText(object, "button", &entry.button) || !readText(object, "result", &entry.result) ||
-        !readText(object, "message", &entry.message))
+        !readText(object, "option", &entry.option) || !readText(object, "button", &entry.button) ||
+        !readText(object, "result", &entry.result) || !readText(object, "message", &entry.message))
         return std::nullopt;
     entry.inputs = InputsFromJson(inputs.toArray());
     entry.marks = MarksFromJson(marks.toArray());

@@ -17,7 +17,12 @@ class PressLog : public QObject {
     static PressLog* Of(const QObject* window);
 
     void add(QObject* group, const PressEntry& entry) { emit pressed(group, entry); }
+    // The marks of the group's latest press changed: its exact solution arrived.
+    void updateMarks(QObject* group, const QList<PressMark>& marks) {
+        emit marksChanged(group, marks);
+    }
 
   signals:
     void pressed(QObject* group, const PressEntry& entry);
+    void marksChanged(QObject* group, const QList<PressMark>& marks);
 };

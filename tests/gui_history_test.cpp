@@ -153,8 +153,41 @@ TEST(History, RecordsEveryPressAsTyped) {
     EXPECT_EQ(marked.marks[0].key, QString::fromLatin1(equal_series_rate::kRate));
     EXPECT_TRUE(marked.marks[0].note.startsWith(QStringLiteral("存疑：")));
 
-    // The file holds them, oldest first, as the window recorded them.
-    EXPECT_EQ(ReadHistory(folder.path()), driver.stored);
+    // The file holds them, oldest first, as the window recorded them; the marks the exact
+    // solutions add come after the press (see below).
+    QList<PressEntry> read = ReadHistory(folder.path());
+    QList<PressEntry> stored = driver.stored;
+    for (QList<PressEntry>* entries : {&read, &stored})
+        for (PressEntry& entry : *entries)
+            entry.marks.clear();
+    EXPECT_EQ(read, stored);
+}
+
+// The mortgage's interpolated rate lies far from its exact solution: the mark that says so
+// follows the exact solution into the history, as the window showed it.
+TEST(History, KeepsTheMarkTheExactSolutionBrings) {
+    QTemporaryDir folder;
+    HistoryWindowDriver driver(folder.path());
+    PressRow mortgage = PressNamed("EqualSeriesRateFromPresent");
+    mortgage.texts = {{equal_series_rate::kAmount, "600"},
+                      {equal_series_rate::kPeriods, "360"},
+                      {equal_series_rate::kPresentValue, "80000"}};
+    const PressEntry pressed = driver.press(mortgage);
+    EXPECT_EQ(pressed.result, QStringLiteral(" .8625664"));
+    const auto markInFile = [&]() -> QString {
+        for (const PressEntry& entry : ReadHistory(folder.path()))
+            if (entry.id == pressed.id)
+                for (const PressMark& mark : entry.marks)
+                    if (mark.key == QString::fromLatin1(equal_series_rate::kRate))
+                        return mark.note;
+        return {};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !markInFile().isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(markInFile().startsWith(
+        QStringLiteral("存疑：与精确解 i = 0.685998148446 %/期 相差约")))
+        << markInFile().toStdString();
+    const QLineEdit* rate = driver.ui.field(QString::fromLatin1(equal_series_rate::kRate));
+    EXPECT_TRUE(rate->toolTip().contains(markInFile())) << rate->toolTip().toStdString();
 }
 
 // ---- reaching the history ----
@@ -204,8 +237,9 @@ TEST(History, IsReachedFromTheKeyboardTheResultFieldsAndTheWorking) {
 
 // ---- a recorded press again ----
 
-// 填回 puts the inputs back without pressing; the next press answers its prompts from the
-// record without asking and gives the recorded result.
+// 填回 puts the inputs back without pressing, and nothing else: the group's earlier result
+// does not stand beside them as though they had given it. The next press answers its
+// prompts from the record without asking and gives the recorded result.
 TEST(History, FillsARecordedPressBackIntoItsGroup) {
     QTemporaryDir folder;
     HistoryWindowDriver driver(folder.path());
@@ -216,7 +250,8 @@ TEST(History, FillsARecordedPressBackIntoItsGroup) {
     driver.ui.chooseTab(1);                                    // and another page
 
     const qsizetype pressed = driver.stored.size();
-    const QString shown = driver.ui.text(QString::fromLatin1(unequal_series_rate::kRate));
+    ASSERT_EQ(driver.ui.text(QString::fromLatin1(unequal_series_rate::kRate)),
+              QStringLiteral(" 4.576073")); // the reset keeps the panel's last result
 
     driver.history->fillBack(entry);
     EXPECT_TRUE(driver.ui.shown(QString::fromLatin1(unequal_series_rate::kPresentValue)));
@@ -224,7 +259,7 @@ TEST(History, FillsARecordedPressBackIntoItsGroup) {
               QStringLiteral("500"));
     QTest::qWait(50);
     EXPECT_EQ(driver.stored.size(), pressed); // not pressed
-    EXPECT_EQ(driver.ui.text(QString::fromLatin1(unequal_series_rate::kRate)), shown);
+    EXPECT_EQ(driver.ui.text(QString::fromLatin1(unequal_series_rate::kRate)), QString());
 
     const Boxes boxes =
         driver.ui.press(QString::fromLatin1(unequal_series_rate::kFromPresentValue));

@@ -28,7 +28,7 @@ Notebook sampleNotebook(int problems = 3) {
     PressEntry mortgage = EqualSeriesPress("600", "360", "80000", " .8625664");
     mortgage.id = 41;
     mortgage.marks = {
-        {QStringLiteral("Pic2Frm3Pic1Txt3"), QStringLiteral("存疑：结果与精确解相差")}};
+        {QStringLiteral("Pic2Frm3Pic1Tex3"), QStringLiteral("存疑：结果与精确解相差")}};
     notebook.add(mortgage, QStringLiteral("贷款 80000 元，30 年，每月还 600 元。\n求月利率。"));
     notebook.add(UnequalSeriesPress({"500", nullptr, "600"}, "", "请重新输入数据"));
     for (int i = 2; i < problems; ++i)

@@ -29,11 +29,11 @@ QList<NamedPress> namedPresses() {
     resultOutOfRange.message = QStringLiteral("计算结果超出范围");
     PressEntry doubtful = EqualSeriesPress("600", "360", "80000", " .8625664");
     doubtful.marks = {
-        {QStringLiteral("Pic2Frm3Pic1Txt3"),
+        {QStringLiteral("Pic2Frm3Pic1Tex3"),
          QStringLiteral("存疑：结果与精确解相差 0.176568263 %/期，按 F2 查看计算过程")}};
     PressEntry partlyRead = SingleSumPeriodsPress("10%", " 7.272541");
-    partlyRead.marks = {{QStringLiteral("Pic3Frm1Txt3"), QStringLiteral("存疑：只读取了开头的 10")},
-                        {QStringLiteral("Pic3Frm1Txt4"), QStringLiteral("存疑：第二个记号")}};
+    partlyRead.marks = {{QStringLiteral("Pic3Frm1Tex3"), QStringLiteral("存疑：只读取了开头的 10")},
+                        {QStringLiteral("Pic3Frm1Tex4"), QStringLiteral("存疑：第二个记号")}};
     return {
         {"Result", EqualSeriesPress("100", "10", "614.4567", " 10")},
         {"RetryMessage", EqualSeriesPress("", "10", "1000", "", "请重新输入数据")},
@@ -147,7 +147,11 @@ const QueryCase kQueries[] = {
     {"BlanksAround", {{}, {}, QStringLiteral("  80000 ")}, "A"},
     {"Quote", {{}, {}, QStringLiteral("\"60")}, ""},
     {"NoMatch", {{}, {}, QStringLiteral("zzz")}, ""},
-    {"PageNotText", {{}, {}, QStringLiteral("求 利 率")}, ""},
+    // The captions of the page, the group and the button are searched too.
+    {"PageCaption", {{}, {}, QStringLiteral("求 利 率")}, "FCBA"},
+    {"GroupCaption", {{}, {}, QStringLiteral("非等额")}, "C"},
+    {"GroupCaptionShort", {{}, {}, QStringLiteral("期间")}, "ED"},
+    {"ButtonCaption", {{}, {}, QStringLiteral("根据现值")}, "FCBA"},
 };
 
 TEST_F(HistoryQueryTest, FiltersAndSearchesNewestFirst) {
@@ -227,10 +231,10 @@ TEST(HistoryVersionOne, OpensAndReadsOn) {
               "INSERT INTO press (time, page, group_caption, group_key, button, inputs, "
               "result, message, marks, search) VALUES (1797141900123, '求 期 间', "
               "'一次性收付款的期数', 'Pic3Frm1Com1', '计 算', "
-              "'[{\"key\":\"Pic3Frm1Txt3\",\"label\":\"利率(%)\",\"typed\":\"10%\","
+              "'[{\"key\":\"Pic3Frm1Tex3\",\"label\":\"利率(%)\",\"typed\":\"10%\","
               "\"cancelled\":false},{\"key\":\"prompt:1\",\"label\":\"第1期的金额\","
               "\"typed\":\"\",\"cancelled\":true}]', ' 7.272541', '', "
-              "'[{\"key\":\"Pic3Frm1Txt3\",\"note\":\"存疑：只读取了开头的 10\"}]', "
+              "'[{\"key\":\"Pic3Frm1Tex3\",\"note\":\"存疑：只读取了开头的 10\"}]', "
               "'利率(%)\n10%\n第1期的金额\n\n 7.272541\n')",
               // As the triggers of that version would have indexed it: a connection that
               // trusts no schema may not run them.
@@ -251,12 +255,13 @@ TEST(HistoryVersionOne, OpensAndReadsOn) {
     expected.id = 1;
     expected.time = PressTime();
     expected.page = QStringLiteral("求 期 间");
-    expected.group = QStringLiteral("一次性收付款的期数");
+    // Its captions are this version's, from its keys.
+    expected.group = QStringLiteral("一次性收付款项的期间计算");
     expected.groupKey = QStringLiteral("Pic3Frm1Com1");
-    expected.button = QStringLiteral("计 算");
-    expected.inputs = {Typed("Pic3Frm1Txt3", "利率(%)", "10%"), Prompt(1, nullptr)};
+    expected.button = QStringLiteral("计算");
+    expected.inputs = {Typed("Pic3Frm1Tex3", "利率(%)", "10%"), Prompt(1, nullptr)};
     expected.result = QStringLiteral(" 7.272541");
-    expected.marks = {{QStringLiteral("Pic3Frm1Txt3"), QStringLiteral("存疑：只读取了开头的 10")}};
+    expected.marks = {{QStringLiteral("Pic3Frm1Tex3"), QStringLiteral("存疑：只读取了开头的 10")}};
     EXPECT_EQ(store.entry(1), expected);
     EXPECT_EQ(store.count({{}, {}, QStringLiteral("第1期")}), 1);
     EXPECT_EQ(store.record(EqualSeriesPress("1", "2", "3", " 4")), 2);

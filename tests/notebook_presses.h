@@ -40,10 +40,11 @@ inline PressEntry EqualSeriesPress(const char* amount, const char* periods, cons
     entry.page = QStringLiteral("求 利 率");
     entry.group = QStringLiteral("系列收付款项的折现率·等额");
     entry.groupKey = QStringLiteral("Pic2Frm3Pic1Com2");
+    entry.option = QStringLiteral("Pic2frm3Op1");
     entry.button = QStringLiteral("根据现值求利率");
-    entry.inputs = {Typed("Pic2Frm3Pic1Txt1", "每期的金额", amount),
-                    Typed("Pic2Frm3Pic1Txt2", "期   数", periods),
-                    Typed("Pic2Frm3Pic1Txt4", "现 值", value)};
+    entry.inputs = {Typed("Pic2Frm3Pic1Tex1", "每期的金额", amount),
+                    Typed("Pic2Frm3Pic1Tex2", "期   数", periods),
+                    Typed("Pic2Frm3Pic1Tex4", "现 值", value)};
     entry.result = QString::fromUtf8(result);
     entry.message = QString::fromUtf8(message);
     return entry;
@@ -57,11 +58,12 @@ inline PressEntry UnequalSeriesPress(const QList<const char*>& typed, const char
     entry.time = PressTime(1);
     entry.page = QStringLiteral("求 利 率");
     entry.group = QStringLiteral("系列收付款项的折现率·非等额");
-    entry.groupKey = QStringLiteral("Pic2Frm3Pic2Com1");
+    entry.groupKey = QStringLiteral("Pic2Frm3Pic2Com2");
+    entry.option = QStringLiteral("Pic2frm3Op2");
     entry.button = QStringLiteral("根据现值求利率");
     entry.inputs = {
-        Typed("Pic2Frm3Pic2Txt1", "期   数", QByteArray::number(typed.size()).constData()),
-        Typed("Pic2Frm3Pic2Txt2", "现 值", "1000")};
+        Typed("Pic2Frm3Pic2Combo1", "期   数", QByteArray::number(typed.size()).constData()),
+        Typed("Pic2Frm3Pic2Tex2", "现 值", "1000")};
     for (int i = 0; i < typed.size(); ++i)
         entry.inputs.append(Prompt(i + 1, typed[i]));
     entry.result = QString::fromUtf8(result);
@@ -74,11 +76,11 @@ inline PressEntry SingleSumPeriodsPress(const char* rate, const char* result) {
     PressEntry entry;
     entry.time = PressTime(2);
     entry.page = QStringLiteral("求 期 间");
-    entry.group = QStringLiteral("一次性收付款的期数");
+    entry.group = QStringLiteral("一次性收付款项的期间计算");
     entry.groupKey = QStringLiteral("Pic3Frm1Com1");
-    entry.button = QStringLiteral("计 算");
-    entry.inputs = {Typed("Pic3Frm1Txt1", "终 值", "2000"), Typed("Pic3Frm1Txt2", "现 值", "1000"),
-                    Typed("Pic3Frm1Txt3", "利率(%)", rate)};
+    entry.button = QStringLiteral("计算");
+    entry.inputs = {Typed("Pic3Frm1Tex1", "终 值", "2000"), Typed("Pic3Frm1Tex2", "现 值", "1000"),
+                    Typed("Pic3Frm1Tex3", "利率(%)", rate)};
     entry.result = QString::fromUtf8(result);
     return entry;
 }

@@ -44,7 +44,7 @@ QList<PressEntry> sixPresses() {
 const QList<HistoryPageGroups> kChoices = {
     {QStringLiteral("求 利 率"),
      {QStringLiteral("系列收付款项的折现率·等额"), QStringLiteral("系列收付款项的折现率·非等额")}},
-    {QStringLiteral("求 期 间"), {QStringLiteral("一次性收付款的期数")}},
+    {QStringLiteral("求 期 间"), {QStringLiteral("一次性收付款项的期间计算")}},
 };
 
 class HistoryWindowTest : public ::testing::Test {
@@ -91,9 +91,9 @@ TEST_F(HistoryWindowTest, ListsThePressesNewestFirst) {
     const QStringList expected[] = {
         {"2026-12-13 14:10:00", "求 利 率", "系列收付款项的折现率·等额",
          "每期的金额 = 1E5；期数 = 12；现值 = ABC", "2.5"},
-        {"2026-12-13 14:09:00", "求 期 间", "一次性收付款的期数",
+        {"2026-12-13 14:09:00", "求 期 间", "一次性收付款项的期间计算",
          "终值 = 2000；现值 = 1000；利率(%) = 1e-30", "计算结果超出范围"},
-        {"2026-12-13 14:08:00", "求 期 间", "一次性收付款的期数",
+        {"2026-12-13 14:08:00", "求 期 间", "一次性收付款项的期间计算",
          "终值 = 2000；现值 = 1000；利率(%) = 10%", "7.272541"},
         {"2026-12-13 14:07:00", "求 利 率", "系列收付款项的折现率·非等额",
          "期数 = 3；现值 = 1000；第1期的金额 = 500；第2期的金额 = （已取消）；第3期的金额 = 600",
@@ -166,10 +166,10 @@ TEST_F(HistoryWindowTest, OffersTheGroupsOfTheChosenPage) {
     auto* group = Find<QComboBox>(window_.get(), kGroupFilter);
     EXPECT_EQ(items(page), (QStringList{"全部", "求 利 率", "求 期 间"}));
     EXPECT_EQ(items(group), (QStringList{"全部", "系列收付款项的折现率·等额",
-                                         "系列收付款项的折现率·非等额", "一次性收付款的期数"}));
+                                         "系列收付款项的折现率·非等额", "一次性收付款项的期间计算"}));
     group->setCurrentIndex(2);
     page->setCurrentIndex(2);
-    EXPECT_EQ(items(group), (QStringList{"全部", "一次性收付款的期数"}));
+    EXPECT_EQ(items(group), (QStringList{"全部", "一次性收付款项的期间计算"}));
     EXPECT_EQ(group->currentText(), "全部"); // the group chosen is not on this page
     EXPECT_EQ(listed(), "ED");
 }

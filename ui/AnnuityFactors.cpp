@@ -61,9 +61,12 @@ AnnuityFactors::AnnuityFactors(QWidget* page)
     useOnSelection(perpetual_, {false, false, false});
     useOnSelection(deferred_, {false, true, true});
 
-    connect(future_, &QPushButton::clicked, this, [this] { showFutureFactor(); });
-    connect(controls.button(kPresentFactor), &QPushButton::clicked, this,
-            [this] { showPresentFactor(); });
+    // The future-value button is disabled for the kinds with no future value; the table
+    // opens at the cell of an ordinary annuity, for the other kinds at its table.
+    presses_ = new GroupPresses(this, record_, [this] { reset(); });
+    presses_->setTable(table_);
+    presses_->bind(future_);
+    presses_->bind(controls.button(kPresentFactor));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -82,22 +85,10 @@ void AnnuityFactors::useOnSelection(QRadioButton* kind, Usable usable) {
 }
 
 QRadioButton* AnnuityFactors::kindComputed() const {
-    if (!record_->working() || result_->text().isEmpty())
+    const press::Row* row = presses_->lastRow();
+    if (!row || !record_->working() || result_->text().isEmpty())
         return nullptr;
-    switch (record_->working()->computation) {
-    case calc::Computation::OrdinaryAnnuityFutureFactor:
-    case calc::Computation::OrdinaryAnnuityPresentFactor:
-        return ordinary_;
-    case calc::Computation::AnnuityDueFutureFactor:
-    case calc::Computation::AnnuityDuePresentFactor:
-        return due_;
-    case calc::Computation::PerpetuityPresentFactor:
-        return perpetual_;
-    case calc::Computation::DeferredAnnuityPresentFactor:
-        return deferred_;
-    default:
-        return nullptr;
-    }
+    return findChild<QRadioButton*>(QString::fromLatin1(row->option));
 }
 
 // The result field keeps its text when the kind changes: where it is another kind's result,
@@ -129,52 +120,4 @@ void AnnuityFactors::reset() {
     selectOrdinary();
     ClearFields({rate_, periods_, result_, deferredPeriods_});
     rate_->setFocus();
-}
-
-// The sign check on rate × periods comes before the kind is looked at. The button is
-// disabled for the kinds with no future value.
-void AnnuityFactors::showFutureFactor() {
-    Press press(this, result_, record_, [this] { reset(); });
-    const float rate = press.held(rate_);
-    const float periods = press.held(periods_);
-    if (!press.goesOn(static_cast<double>(rate) * periods))
-        return;
-    aimTable(calc::FactorKind::AnnuityFuture, rate, periods);
-    if (ordinary_->isChecked())
-        press.show(calc::OrdinaryAnnuityFutureFactor(rate, periods));
-    else if (due_->isChecked())
-        press.show(calc::AnnuityDueFutureFactor(rate, periods));
-}
-
-// Each kind checks its own values: rate × periods, the rate alone, or the deferred periods.
-void AnnuityFactors::showPresentFactor() {
-    Press press(this, result_, record_, [this] { reset(); });
-    const float rate = press.held(rate_);
-    const float periods = press.held(periods_); // read even while its field is disabled
-    const float deferredPeriods = deferred_->isChecked() ? press.held(deferredPeriods_) : 0.0f;
-    const double ratePeriods = static_cast<double>(rate) * periods;
-    // Values that could not be read point into no table; a press whose check fails is reset
-    // and points nowhere either.
-    if (press.allRead())
-        aimTable(calc::FactorKind::AnnuityPresent, rate, periods);
-    if (ordinary_->isChecked()) {
-        if (press.goesOn(ratePeriods))
-            press.show(calc::OrdinaryAnnuityPresentFactor(rate, periods));
-    } else if (due_->isChecked()) {
-        if (press.goesOn(ratePeriods))
-            press.show(calc::AnnuityDuePresentFactor(rate, periods));
-    } else if (perpetual_->isChecked()) {
-        if (press.goesOn(rate))
-            press.show(calc::PerpetuityPresentFactor(rate));
-    } else if (deferred_->isChecked()) {
-        if (press.goesOn(deferredPeriods))
-            press.show(calc::DeferredAnnuityPresentFactor(rate, periods, deferredPeriods));
-    }
-}
-
-void AnnuityFactors::aimTable(calc::FactorKind table, float ratePercent, float periods) {
-    if (ordinary_->isChecked())
-        table_->aimAt(table, ratePercent, periods);
-    else
-        table_->aimAtTable(table);
 }

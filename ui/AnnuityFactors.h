@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 class FactorTableLink;
+class GroupPresses;
 class QLabel;
 class QLineEdit;
 class WorkingRecord;
@@ -35,12 +36,6 @@ class AnnuityFactors : public QGroupBox {
     QRadioButton* kindComputed() const;
     void noteKindUnderResult(QRadioButton* chosen);
 
-    void showFutureFactor();
-    void showPresentFactor();
-    // The factor table "系数表…" opens after this press: the cell of an ordinary annuity,
-    // for the other kinds the ordinary annuity's table.
-    void aimTable(calc::FactorKind table, float ratePercent, float periods);
-
     QRadioButton* ordinary_;
     QRadioButton* due_;
     QRadioButton* perpetual_;
@@ -53,4 +48,5 @@ class AnnuityFactors : public QGroupBox {
     QPushButton* future_;
     WorkingRecord* record_;
     FactorTableLink* table_;
+    GroupPresses* presses_;
 };

@@ -40,14 +40,11 @@ ContinuousFactors::ContinuousFactors(QWidget* page)
     table_ = new FactorTableLink(result_, record_);
     // The field says how its rate is read, where the pointer rests too.
     rate_->setToolTip(rate_->accessibleDescription());
-    connect(controls.button(kFutureFactor), &QPushButton::clicked, this, [this] {
-        showFactor(calc::ContinuousFutureFactor, calc::FactorKind::ContinuousFuture);
-    });
+    presses_ = new GroupPresses(this, record_, [this] { reset(); });
+    presses_->setTable(table_);
     // The present-value factor is written behind a "0": "0 .3678795".
-    connect(controls.button(kPresentFactor), &QPushButton::clicked, this, [this] {
-        showFactor(calc::ContinuousPresentFactor, calc::FactorKind::ContinuousPresent,
-                   QStringLiteral("0"));
-    });
+    presses_->bind(controls.button(kFutureFactor));
+    presses_->bind(controls.button(kPresentFactor));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -55,15 +52,4 @@ void ContinuousFactors::reset() {
     record_->clear();
     ClearFields({rate_, periods_, result_});
     rate_->setFocus();
-}
-
-void ContinuousFactors::showFactor(Factor factor, calc::FactorKind table, const QString& prefix) {
-    Press press(this, result_, record_, [this] { reset(); });
-    const float rate = press.held(rate_);
-    const float periods = press.held(periods_);
-    if (!press.goesOn(static_cast<double>(rate) * periods))
-        return;
-    // The rate is typed as a fraction (0.1); the tables count in percent.
-    table_->aimAt(table, static_cast<double>(rate) * 100.0, periods);
-    press.show(factor(rate, periods), prefix);
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 class FactorTableLink;
+class GroupPresses;
 class QLineEdit;
 class WorkingRecord;
 
@@ -19,14 +20,10 @@ class ContinuousFactors : public QGroupBox {
     void reset();
 
   private:
-    using Factor = calc::Computed (*)(float rate, float periods);
-    // Computes the factor and writes it behind prefix; table is the factor table that holds
-    // it.
-    void showFactor(Factor factor, calc::FactorKind table, const QString& prefix = {});
-
     QLineEdit* rate_;
     QLineEdit* periods_;
     QLineEdit* result_;
     WorkingRecord* record_;
     FactorTableLink* table_;
+    GroupPresses* presses_;
 };

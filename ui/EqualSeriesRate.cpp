@@ -44,10 +44,9 @@ EqualSeriesRate::EqualSeriesRate(QGroupBox* frame) : QWidget(frame) {
     presentValue_ = controls.field(kPresentValue);
     rate_ = controls.field(kRate);
     record_ = AddWorking(this, frame->title(), {rate_});
-    connect(controls.button(kFromFutureValue), &QPushButton::clicked, this,
-            [this] { compute(futureValue_, calc::EqualSeriesRateFromFutureValue); });
-    connect(controls.button(kFromPresentValue), &QPushButton::clicked, this,
-            [this] { compute(presentValue_, calc::EqualSeriesRateFromPresentValue); });
+    auto* presses = new GroupPresses(this, record_, [this] { reset(); });
+    presses->bind(controls.button(kFromFutureValue));
+    presses->bind(controls.button(kFromPresentValue));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -55,13 +54,4 @@ void EqualSeriesRate::reset() {
     record_->clear();
     ClearFields({amount_, periods_, futureValue_, presentValue_, rate_});
     amount_->setFocus();
-}
-
-void EqualSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
-    Press press(this, rate_, record_, [this] { reset(); });
-    const calc::Typed<float> amount = press.typedHeld(amount_);
-    const std::int16_t periods = press.count(periods_);
-    const calc::Typed<float> value = press.typedHeld(valueField);
-    if (press.goesOn(static_cast<double>(amount.value) * value.value * periods))
-        press.show(search(periods, amount, value));
 }

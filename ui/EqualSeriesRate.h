@@ -24,11 +24,6 @@ class EqualSeriesRate : public QWidget {
     WorkingRecord* record() const { return record_; }
 
   private:
-    using RateSearch = calc::Computed (*)(std::int16_t periods, const calc::Typed<float>& amount,
-                                          const calc::Typed<float>& value);
-    // Searches the rate at which the amounts are worth the value in valueField.
-    void compute(QLineEdit* valueField, RateSearch search);
-
     QLineEdit* amount_;
     QLineEdit* periods_;
     QLineEdit* futureValue_;

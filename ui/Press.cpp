@@ -1,210 +1,180 @@
 #include "ui/Press.h"
 
 #include "common/Messages.h"
-#include "common/NumberText.h"
 #include "common/widgets/ControlTable.h"
 #include "common/widgets/Dialogs.h"
 #include "common/widgets/DoubtMark.h"
-#include "common/widgets/PressedButton.h"
 #include "common/widgets/ResultField.h"
+#include "notebook/PressEntries.h"
 #include "notebook/PressLog.h"
+#include "ui/FactorTableLink.h"
 #include "working/DoubtWords.h"
 #include "working/GroupWorking.h"
 #include "working/ShowWorking.h"
+#include "working/WorkingRecord.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QComboBox>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QLineEdit>
-#include <algorithm>
-#include <cmath>
-
-Press::Press(QWidget* group, QLineEdit* resultField, WorkingRecord* record,
-             std::function<void()> reset)
-    : group_(group), resultField_(resultField), reset_(std::move(reset)), record_(record) {
-    entry_.time = QDateTime::currentDateTimeUtc();
-    if (const QAbstractButton* button = PressedButton(group)) {
-        entry_.groupKey = button->objectName();
-        entry_.button = button->text();
-    }
-}
-
-Press::~Press() {
-    if (PressLog* log = PressLog::Of(group_->window()))
-        log->add(group_, entry());
-}
-
-PressEntry Press::entry() const {
-    PressEntry entry = entry_;
-    entry.result = resultField_->text();
-    for (const QLineEdit* field : group_->findChildren<QLineEdit*>())
-        if (const QString note = DoubtOf(field); !note.isEmpty())
-            entry.marks.push_back({field->objectName(), note});
-    return entry;
-}
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
 
 namespace {
 
-// The control's name as its label reads, without the blanks that space a caption out
-// ("现 值" is 现值), or its own name.
-QString FieldName(const QWidget* control) {
-    QAccessibleInterface* face =
-        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
-    QString name = face ? face->text(QAccessible::Name) : QString();
-    name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-    return name.isEmpty() ? control->objectName() : name;
+QString MarkText(const QStringList& clauses) {
+    return DoubtNote(clauses) + ShowWorkingKeyHint() + QStringLiteral("。");
+}
+
+QStringList AnswerClauses(const WorkingRecord& record) {
+    QStringList clauses;
+    if (record.working() && record.working()->result)
+        clauses << AnswerDoubtClauses(*record.working());
+    return clauses << record.readDoubts();
 }
 
 } // namespace
 
-const FieldReading& Press::read(QLineEdit* field) {
-    read_.push_back({field, FieldName(field), ReadField(field->text())});
-    entry_.inputs.push_back({field->objectName(), read_.back().name, field->text()});
-    return read_.back().reading;
+GroupPresses::GroupPresses(QWidget* group, WorkingRecord* record, std::function<void()> reset)
+    : QObject(group), group_(group), record_(record), reset_(std::move(reset)) {
+    // A reset forgets the press; a press records anew.
+    connect(record_, &WorkingRecord::changed, this, [this] {
+        if (!record_->working() && !record_->nothing()) {
+            lastRow_ = nullptr;
+            lastRun_.reset();
+        }
+    });
+    // The marks that need the exact solution follow it into the history too.
+    connect(record_, &WorkingRecord::exactArrived, this, [this] {
+        if (PressLog* log = PressLog::Of(group_->window()); log && lastRun_)
+            log->updateMarks(group_, PressMarks(*lastRun_, *record_));
+    });
 }
 
-const FieldReading& Press::read(const QString& text, const QString& name, PressInput input) {
-    read_.push_back({nullptr, name, ReadField(text)});
-    entry_.inputs.push_back(std::move(input));
-    return read_.back().reading;
+void GroupPresses::bind(QPushButton* button) {
+    const QString key = button->objectName();
+    connect(button, &QPushButton::clicked, this, [this, key] {
+        if (const press::Row* row = press::RowOf(key, chosenOptions()))
+            press(*row);
+    });
 }
 
-void Press::markUnreadable(bool readable, const QString& name, NothingComputed::Limit limit) {
-    if (!readable)
-        unread_.unreadable.push_back({name, limit});
+void GroupPresses::answerPromptsWith(std::vector<std::optional<QString>> answers) {
+    recordedAnswers_ = std::move(answers);
 }
 
-float Press::hold(const Read& read) {
-    const auto held = HeldValue(read.reading.value);
-    markUnreadable(held.has_value(), read.name, NothingComputed::Limit::Single);
-    return held.value_or(0.0f);
+QList<QString> GroupPresses::chosenOptions() const {
+    QList<QString> chosen;
+    const QWidget* frame = group_;
+    while (frame && !qobject_cast<const QGroupBox*>(frame))
+        frame = frame->parentWidget();
+    if (frame)
+        for (const QRadioButton* option : frame->findChildren<QRadioButton*>())
+            if (option->isChecked())
+                chosen << option->objectName();
+    return chosen;
 }
 
-std::int16_t Press::countOf(const Read& read) {
-    const auto count = RoundToInteger(read.reading.value);
-    markUnreadable(count.has_value(), read.name, NothingComputed::Limit::Count);
-    return count.value_or(0);
+QString GroupPresses::textOf(const QString& key) const {
+    if (const auto* field = group_->findChild<QLineEdit*>(key))
+        return field->text();
+    if (const auto* list = group_->findChild<QComboBox*>(key))
+        return list->currentText();
+    return {};
 }
 
-float Press::held(QLineEdit* field) {
-    read(field);
-    return hold(read_.back());
+std::optional<QString> GroupPresses::ask(int period) {
+    const std::size_t index = static_cast<std::size_t>(period - 1);
+    if (index < recordedAnswers_.size())
+        return recordedAnswers_[index];
+    return AskText(group_->window(), QStringLiteral("请输入第%1期的金额").arg(period),
+                   QStringLiteral("0"));
 }
 
-std::int16_t Press::count(QLineEdit* field) {
-    read(field);
-    return countOf(read_.back());
+void GroupPresses::press(const press::Row& row) {
+    const press::Run run = press::RunPress(
+        row, [this](const QString& key) { return textOf(key); },
+        [this](int period) { return ask(period); });
+    recordedAnswers_.clear(); // they answered this press only
+    show(run);
 }
 
-std::int16_t Press::count(const QComboBox* list) {
-    const QString name = QString(list->accessibleName()).remove(QLatin1Char(' '));
-    read(list->currentText(), name, {list->objectName(), name, list->currentText()});
-    return countOf(read_.back());
-}
-
-calc::Typed<float> Press::typedHeld(QLineEdit* field) {
-    read(field);
-    return {hold(read_.back()), read_.back().reading.typed};
-}
-
-// A cancelled prompt reads as an empty answer, that is as the amount 0, and the press says so.
-calc::Typed<float> Press::typedHeld(const std::optional<QString>& answer, const QString& name) {
-    if (!answer)
-        cancelled_ << name;
-    const int prompt = static_cast<int>(
-        std::count_if(entry_.inputs.cbegin(), entry_.inputs.cend(), [](const PressInput& input) {
-            return input.key.startsWith(kPromptKeyPrefix);
-        }));
-    read(answer.value_or(QString()), name,
-         {kPromptKeyPrefix + QString::number(prompt + 1), name, answer.value_or(QString()),
-          !answer});
-    return {hold(read_.back()), read_.back().reading.typed};
-}
-
-calc::Typed<double> Press::typedValue(QLineEdit* field) {
-    const FieldReading& reading = read(field);
-    const bool finite = std::isfinite(reading.value);
-    markUnreadable(finite, read_.back().name, NothingComputed::Limit::Double);
-    return {finite ? reading.value : 0.0, reading.typed};
-}
-
-bool Press::goesOn(double signProduct) {
-    return goesOnIf(static_cast<float>(signProduct) > 0.0f);
-}
-
-bool Press::goesOnInDouble(double signProduct) {
-    return goesOnIf(signProduct > 0.0);
-}
-
-// Values out of range are reported before the sign check looks at them.
-bool Press::goesOnIf(bool signCheckPasses) {
-    if (!allRead()) {
-        showUnread();
-        return false;
-    }
-    if (signCheckPasses)
-        return true;
-    showMessage(kRetryText);
-    reset_();
-    // The reset cleared the working; what stays is why nothing was computed.
-    record_->recordNothing({true, {}});
-    return false;
-}
-
-void Press::showUnread() {
-    WriteResult(resultField_, QString());
-    record_->recordNothing(unread_, resultField_, promptDoubts());
-    markDoubts();
-    showMessage(ReasonText(calc::Reason::InputOutOfRange));
-}
-
-void Press::showMessage(const QString& text) {
-    entry_.message = text;
-    ShowMessage(group_->window(), text);
-}
-
-void Press::show(calc::Computed computed, const QString& prefix) {
-    if (!allRead()) { // nothing was computed: the working says which value could not be read
-        showUnread();
+void GroupPresses::aimTable(const press::Run& run) {
+    if (!table_)
+        return;
+    const press::Row& row = *run.row;
+    switch (row.table) {
+    case press::TableAim::None:
+        return;
+    case press::TableAim::Cell:
+        table_->aimAt(row.tableKind, run.held.at(0), run.held.at(1));
+        return;
+    case press::TableAim::CellOfFraction:
+        // The rate is typed as a fraction (0.1); the tables count in percent.
+        table_->aimAt(row.tableKind, run.held.at(0) * 100.0, run.held.at(1));
+        return;
+    case press::TableAim::Table:
+        table_->aimAtTable(row.tableKind);
         return;
     }
-    const calc::Outcome& shown = computed.outcome;
-    const QString text = shown.ok() ? prefix + NumberText(shown.value()) : QString();
-    WriteResult(resultField_, text);
-    // Recorded before a message opens, so that an open working window already says why.
-    // Recording takes off the marks of the group's previous press.
-    QStringList notes;
-    for (const QString& name : cancelled_)
-        notes << CancelledPromptNote(name);
-    record_->record(std::move(computed.working), text, resultField_, promptDoubts(), notes);
-    markDoubts();
-    if (!shown.ok())
-        showMessage(ReasonText(shown.reason()));
 }
 
-QStringList Press::promptDoubts() const {
-    QStringList doubts;
-    for (const QString& name : cancelled_)
-        doubts << CancelledPromptClause(name);
-    for (const Read& read : read_)
-        if (!read.field)
-            if (const QString doubt = ReadingDoubt(read.reading, false); !doubt.isEmpty())
-                doubts << read.name + doubt;
-    return doubts;
-}
-
-void Press::markDoubts() {
-    for (const Read& read : read_) {
-        if (!read.field)
-            continue;
-        const QString doubt = ReadingDoubt(read.reading, HoldsPercent(read.field));
-        if (!doubt.isEmpty())
-            MarkDoubtful(read.field,
-                         DoubtNote({doubt}) + ShowWorkingKeyHint() + QStringLiteral("。"));
+void GroupPresses::show(const press::Run& run) {
+    auto* resultField = group_->findChild<QLineEdit*>(QString::fromLatin1(run.row->resultField));
+    switch (run.end) {
+    case press::End::OutOfRange:
+        WriteResult(resultField, QString());
+        RecordRun(*record_, run, resultField);
+        lastRow_ = run.row;
+        markDoubts(run, resultField);
+        ShowMessage(group_->window(), run.message);
+        break;
+    case press::End::SignCheck:
+        ShowMessage(group_->window(), run.message);
+        reset_();
+        // The reset cleared the working; what stays is why nothing was computed.
+        record_->recordNothing(run.nothing);
+        lastRow_ = run.row;
+        break;
+    case press::End::Shown: {
+        aimTable(run);
+        WriteResult(resultField, run.resultText);
+        // Recorded before a message opens, so that an open working window already says why.
+        // Recording takes off the marks of the group's previous press.
+        RecordRun(*record_, run, resultField);
+        lastRow_ = run.row;
+        markDoubts(run, resultField);
+        if (!run.message.isEmpty())
+            ShowMessage(group_->window(), run.message);
+        break;
     }
+    }
+    lastRun_ = run;
+    if (PressLog* log = PressLog::Of(group_->window())) {
+        PressEntry entry = PressEntryOf(run);
+        entry.marks = PressMarks(run, *record_);
+        log->add(group_, entry);
+    }
+}
+
+void GroupPresses::markDoubts(const press::Run& run, QLineEdit* resultField) {
+    for (const auto& [key, doubt] : press::DoubtsOf(run).fields)
+        if (auto* field = group_->findChild<QLineEdit*>(key))
+            MarkDoubtful(field, MarkText({doubt}));
     // The answer's own doubts; those that need its exact solution follow when it arrives.
-    MarkAnswer(resultField_, *record_);
+    MarkAnswer(resultField, *record_);
+}
+
+QList<PressMark> PressMarks(const press::Run& run, const WorkingRecord& record) {
+    QList<PressMark> marks;
+    if (run.end == press::End::SignCheck)
+        return marks; // the reset took every mark off
+    for (const auto& [key, doubt] : press::DoubtsOf(run).fields)
+        marks.push_back({key, MarkText({doubt})});
+    if (const QStringList clauses = AnswerClauses(record); !clauses.isEmpty())
+        marks.push_back({QString::fromLatin1(run.row->resultField), MarkText(clauses)});
+    return marks;
 }
 
 void ClearFields(std::initializer_list<QLineEdit*> fields) {

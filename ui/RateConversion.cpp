@@ -39,22 +39,14 @@ RateConversion::RateConversion(QWidget* page)
     // Both rates hold results by turns: a double-click takes the whole number.
     PrepareResultField(nominal_);
     PrepareResultField(effective_);
-    connect(controls.button(kComputeNominal), &QPushButton::clicked, this,
-            [this] { convert(effective_, nominal_, calc::NominalRate); });
-    connect(controls.button(kComputeEffective), &QPushButton::clicked, this,
-            [this] { convert(nominal_, effective_, calc::EffectiveAnnualRate); });
+    // Each button converts the other rate and writes into the field of its own.
+    auto* presses = new GroupPresses(this, record_, [this] { clearAfterRejection(); });
+    presses->bind(controls.button(kComputeNominal));
+    presses->bind(controls.button(kComputeEffective));
 }
 
 void RateConversion::clearAfterRejection() {
     record_->clear();
     ClearFields({nominal_, effective_, periodsPerYear_});
     nominal_->setFocus();
-}
-
-void RateConversion::convert(QLineEdit* from, QLineEdit* to, Conversion conversion) {
-    Press press(this, to, record_, [this] { clearAfterRejection(); });
-    const float rate = press.held(from);
-    const float periodsPerYear = press.held(periodsPerYear_);
-    if (press.goesOn(static_cast<double>(rate) * periodsPerYear))
-        press.show(conversion(rate, periodsPerYear));
 }

@@ -16,9 +16,6 @@ class RateConversion : public QGroupBox {
     explicit RateConversion(QWidget* page);
 
   private:
-    using Conversion = calc::Computed (*)(float ratePercent, float periodsPerYear);
-    // Converts the rate in `from` and writes the other rate into `to`.
-    void convert(QLineEdit* from, QLineEdit* to, Conversion conversion);
     // The frame has no reset button; a rejected press clears all three fields itself.
     void clearAfterRejection();
 

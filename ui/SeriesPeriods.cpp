@@ -45,25 +45,13 @@ SeriesPeriods::SeriesPeriods(QWidget* page)
     periods_ = controls.field(kPeriods);
     record_ = AddWorking(this, title(), {periods_});
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
-    connect(controls.button(kFromFutureValue), &QPushButton::clicked, this,
-            [this] { compute(futureValue_, calc::SeriesPeriodsFromFutureValue); });
-    connect(controls.button(kFromPresentValue), &QPushButton::clicked, this,
-            [this] { compute(presentValue_, calc::SeriesPeriodsFromPresentValue); });
+    auto* presses = new GroupPresses(this, record_, [this] { reset(); });
+    presses->bind(controls.button(kFromFutureValue));
+    presses->bind(controls.button(kFromPresentValue));
 }
 
 void SeriesPeriods::reset() {
     record_->clear();
     ClearFields({futureValue_, presentValue_, rate_, amount_, periods_});
     futureValue_->setFocus();
-}
-
-void SeriesPeriods::compute(QLineEdit* valueField, PeriodSearch search) {
-    Press press(this, periods_, record_, [this] { reset(); });
-    // The check multiplies the values as typed, in double precision: even three factors
-    // of 1E-20 pass it. Each field is read once; nothing changes them during the press.
-    const calc::Typed<double> rate = press.typedValue(rate_);
-    const calc::Typed<double> amount = press.typedValue(amount_);
-    const calc::Typed<double> value = press.typedValue(valueField);
-    if (press.goesOnInDouble(value.value * rate.value * amount.value))
-        press.show(search(rate, amount, value));
 }

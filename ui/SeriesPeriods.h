@@ -19,14 +19,6 @@ class SeriesPeriods : public QGroupBox {
     void reset();
 
   private:
-    using PeriodSearch = calc::Computed (*)(const calc::Typed<double>& ratePercent,
-                                            const calc::Typed<double>& amount,
-                                            const calc::Typed<double>& value);
-
-    // Reads the rate, the amount and the given value as doubles, checks their product and
-    // searches for the number of periods that reaches value / amount.
-    void compute(QLineEdit* valueField, PeriodSearch search);
-
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* rate_;

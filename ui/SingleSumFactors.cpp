@@ -40,13 +40,11 @@ SingleSumFactors::SingleSumFactors(QWidget* page)
     result_ = controls.field(kFactor);
     record_ = AddWorking(this, title(), {result_});
     table_ = new FactorTableLink(result_, record_);
-    connect(controls.button(kFutureFactor), &QPushButton::clicked, this,
-            [this] { showFactor(calc::SingleSumFutureFactor, calc::FactorKind::SingleSumFuture); });
+    presses_ = new GroupPresses(this, record_, [this] { reset(); });
+    presses_->setTable(table_);
     // The present-value factor is written behind a "0": "0 .3855433".
-    connect(controls.button(kPresentFactor), &QPushButton::clicked, this, [this] {
-        showFactor(calc::SingleSumPresentFactor, calc::FactorKind::SingleSumPresent,
-                   QStringLiteral("0"));
-    });
+    presses_->bind(controls.button(kFutureFactor));
+    presses_->bind(controls.button(kPresentFactor));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -59,19 +57,4 @@ void SingleSumFactors::reset() {
     selectCompound();
     ClearFields({rate_, periods_, result_});
     rate_->setFocus();
-}
-
-void SingleSumFactors::showFactor(Factor factor, calc::FactorKind table, const QString& prefix) {
-    Press press(this, result_, record_, [this] { reset(); });
-    const float rate = press.held(rate_);
-    const float periods = press.held(periods_);
-    if (!press.goesOn(static_cast<double>(rate) * periods))
-        return;
-    // Anything but "单利" compounds.
-    const auto interest = simple_->isChecked() ? calc::Interest::Simple : calc::Interest::Compound;
-    if (interest == calc::Interest::Compound)
-        table_->aimAt(table, rate, periods);
-    else
-        table_->aimAtTable(table);
-    press.show(factor(interest, rate, periods), prefix);
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 class FactorTableLink;
+class GroupPresses;
 class QLineEdit;
 class WorkingRecord;
 class QRadioButton;
@@ -23,11 +24,6 @@ class SingleSumFactors : public QGroupBox {
     void reset();
 
   private:
-    using Factor = calc::Computed (*)(calc::Interest interest, float ratePercent, float periods);
-    // Computes the factor and writes it behind prefix; table is the factor table that holds
-    // it under compound interest.
-    void showFactor(Factor factor, calc::FactorKind table, const QString& prefix = {});
-
     QRadioButton* simple_;
     QRadioButton* compound_;
     QLineEdit* rate_;
@@ -35,4 +31,5 @@ class SingleSumFactors : public QGroupBox {
     QLineEdit* result_;
     WorkingRecord* record_;
     FactorTableLink* table_;
+    GroupPresses* presses_;
 };

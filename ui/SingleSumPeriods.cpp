@@ -38,7 +38,7 @@ SingleSumPeriods::SingleSumPeriods(QWidget* page)
     rate_ = controls.field(kRate);
     periods_ = controls.field(kPeriods);
     record_ = AddWorking(this, title(), {periods_});
-    connect(controls.button(kCompute), &QPushButton::clicked, this, [this] { compute(); });
+    (new GroupPresses(this, record_, [this] { reset(); }))->bind(controls.button(kCompute));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -46,13 +46,4 @@ void SingleSumPeriods::reset() {
     record_->clear();
     ClearFields({futureValue_, presentValue_, rate_, periods_});
     futureValue_->setFocus();
-}
-
-void SingleSumPeriods::compute() {
-    Press press(this, periods_, record_, [this] { reset(); });
-    const float futureValue = press.held(futureValue_);
-    const float presentValue = press.held(presentValue_);
-    const float rate = press.held(rate_);
-    if (press.goesOn(static_cast<double>(presentValue) * futureValue * rate))
-        press.show(calc::SingleSumPeriods(rate, presentValue, futureValue));
 }

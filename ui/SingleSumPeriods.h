@@ -15,8 +15,6 @@ class SingleSumPeriods : public QGroupBox {
     void reset();
 
   private:
-    void compute();
-
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* rate_;

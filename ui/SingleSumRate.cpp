@@ -38,7 +38,7 @@ SingleSumRate::SingleSumRate(QWidget* page)
     periods_ = controls.field(kPeriods);
     rate_ = controls.field(kRate);
     record_ = AddWorking(this, title(), {rate_});
-    connect(controls.button(kCompute), &QPushButton::clicked, this, [this] { compute(); });
+    (new GroupPresses(this, record_, [this] { reset(); }))->bind(controls.button(kCompute));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -46,13 +46,4 @@ void SingleSumRate::reset() {
     record_->clear();
     ClearFields({futureValue_, presentValue_, periods_, rate_});
     futureValue_->setFocus();
-}
-
-void SingleSumRate::compute() {
-    Press press(this, rate_, record_, [this] { reset(); });
-    const float presentValue = press.held(presentValue_);
-    const float futureValue = press.held(futureValue_);
-    const float periods = press.held(periods_);
-    if (press.goesOn(static_cast<double>(presentValue) * futureValue * periods))
-        press.show(calc::SingleSumRate(periods, presentValue, futureValue));
 }

@@ -15,8 +15,6 @@ class SingleSumRate : public QGroupBox {
     void reset();
 
   private:
-    void compute();
-
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* periods_;

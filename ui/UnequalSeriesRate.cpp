@@ -54,10 +54,11 @@ UnequalSeriesRate::UnequalSeriesRate(QGroupBox* frame) : QWidget(frame) {
     // A list would otherwise be announced by its current item alone.
     periods_->setAccessibleName(controls.label(kPeriodsLabel)->text());
 
-    connect(controls.button(kFromFutureValue), &QPushButton::clicked, this,
-            [this] { compute(futureValue_, calc::UnequalSeriesRateFromFutureValue); });
-    connect(controls.button(kFromPresentValue), &QPushButton::clicked, this,
-            [this] { compute(presentValue_, calc::UnequalSeriesRateFromPresentValue); });
+    // Only the target is checked before the prompts; an amount out of range ends the press
+    // after the last prompt, without a computation.
+    presses_ = new GroupPresses(this, record_, [this] { reset(); });
+    presses_->bind(controls.button(kFromFutureValue));
+    presses_->bind(controls.button(kFromPresentValue));
     connect(controls.button(kReset), &QPushButton::clicked, this, [this] { reset(); });
 }
 
@@ -73,37 +74,5 @@ void UnequalSeriesRate::reset() {
 }
 
 void UnequalSeriesRate::answerPromptsWith(std::vector<std::optional<QString>> answers) {
-    recordedAnswers_ = std::move(answers);
-}
-
-std::vector<calc::Typed<float>>
-UnequalSeriesRate::askAmounts(std::int16_t periods, Press& press,
-                              const std::vector<std::optional<QString>>& recorded) {
-    std::vector<calc::Typed<float>> amounts;
-    for (int i = 1; i <= periods; ++i) {
-        const std::size_t index = static_cast<std::size_t>(i - 1);
-        const std::optional<QString> answer =
-            index < recorded.size() ? recorded[index]
-                                    : AskText(window(), QStringLiteral("请输入第%1期的金额").arg(i),
-                                              QStringLiteral("0"));
-        amounts.push_back(press.typedHeld(answer, QStringLiteral("第%1期的金额").arg(i)));
-    }
-    return amounts;
-}
-
-// Only the target is checked before the prompts; an amount out of range ends the press
-// after the last prompt, without a computation.
-void UnequalSeriesRate::compute(QLineEdit* valueField, RateSearch search) {
-    Press press(this, rate_, record_, [this] { reset(); });
-    const std::vector<std::optional<QString>> recorded = std::exchange(recordedAnswers_, {});
-    const std::int16_t periods = press.count(periods_);
-    const calc::Typed<float> value = press.typedHeld(valueField);
-    if (!press.goesOn(value.value))
-        return;
-    const std::vector<calc::Typed<float>> amounts = askAmounts(periods, press, recorded);
-    if (!press.allRead()) {
-        press.showUnread();
-        return;
-    }
-    press.show(search(amounts, value));
+    presses_->answerPromptsWith(std::move(answers));
 }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class Press;
+class GroupPresses;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -36,20 +36,10 @@ class UnequalSeriesRate : public QWidget {
     void answerPromptsWith(std::vector<std::optional<QString>> answers);
 
   private:
-    using RateSearch = calc::Computed (*)(const std::vector<calc::Typed<float>>& amounts,
-                                          const calc::Typed<float>& value);
-    // Asks for the amounts and searches the rate at which they are worth the value in
-    // valueField.
-    void compute(QLineEdit* valueField, RateSearch search);
-    // Asks for the amount of each period in turn, every prompt even after a cancelled one;
-    // the recorded answers, where given, are taken instead of asking.
-    std::vector<calc::Typed<float>> askAmounts(std::int16_t periods, Press& press,
-                                               const std::vector<std::optional<QString>>& recorded);
-
     QComboBox* periods_;
     QLineEdit* futureValue_;
     QLineEdit* presentValue_;
     QLineEdit* rate_;
     WorkingRecord* record_;
-    std::vector<std::optional<QString>> recordedAnswers_;
+    GroupPresses* presses_;
 };

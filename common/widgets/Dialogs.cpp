@@ -4,19 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace {
-
-constexpr const char* kQuietProperty = "orvantaQuietDialogs";
-
-} // namespace
-
-void MakeDialogsQuiet(QWidget* window) {
-    window->setProperty(kQuietProperty, true);
-}
-
 void ShowMessage(QWidget* parent, const QString& text) {
-    if (parent && parent->window()->property(kQuietProperty).toBool())
-        return;
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(kOkText);
     box.exec();

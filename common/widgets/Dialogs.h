@@ -8,12 +8,8 @@
 class QWidget;
 
 // A modal message with only an OK button, no icon and an empty title; returns once the
-// user has dismissed it, however that was done. In a quiet window it shows nothing.
+// user has dismissed it, however that was done.
 void ShowMessage(QWidget* parent, const QString& text);
-
-// Makes a window (never shown: one that presses a recorded press again to show its working)
-// quiet: its messages are not shown. Its presses still say what they would have shown.
-void MakeDialogsQuiet(QWidget* window);
 
 inline void ShowRetryMessage(QWidget* parent) {
     ShowMessage(parent, kRetryText);
