@@ -14,6 +14,7 @@
 #include "bench/RunBenchmarks.h"
 #include "calc/ExactCompletion.h"
 #include "calc/SeriesRate.h"
+#include "common/PressCatalogue.h"
 #include "names/CoefficientPageNames.h"
 #include "names/MainWindowNames.h"
 #include "names/PeriodPageNames.h"
@@ -49,12 +50,11 @@
 
 namespace {
 
-// One press: the page to bring into view, the option to select, the texts to set, the
-// period list's item, the answer to every amount prompt, and the button. The benchmark is
-// named for the group and the case, then the button.
+// One press: the option to select, the texts to set, the period list's item, the answer to
+// every amount prompt, and the button; its page is its row's in the catalogue of presses. The
+// benchmark is named for the group and the case, then the button.
 struct PressCase {
     std::string name;
-    int page;
     QString option;
     std::vector<std::pair<QString, QString>> texts;
     int listIndex = -1;
@@ -87,7 +87,6 @@ QString pasted() {
 std::vector<PressCase> cases() {
     return {
         {"MegabytePaste",
-         2,
          {},
          {{single_sum_rate::kFutureValue, pasted()},
           {single_sum_rate::kPresentValue, "100"},
@@ -96,14 +95,12 @@ std::vector<PressCase> cases() {
          {},
          single_sum_rate::kCompute},
         {"SingleSumFactors",
-         1,
          single_sum_factors::kCompound,
          {{single_sum_factors::kRate, "10"}, {single_sum_factors::kPeriods, "10"}},
          -1,
          {},
          single_sum_factors::kFutureFactor},
         {"AnnuityFactors/deferred",
-         1,
          annuity_factors::kDeferred,
          {{annuity_factors::kRate, "10"},
           {annuity_factors::kPeriods, "10"},
@@ -112,21 +109,18 @@ std::vector<PressCase> cases() {
          {},
          annuity_factors::kPresentFactor},
         {"ContinuousFactors",
-         1,
          {},
          {{continuous_factors::kRate, "0.1"}, {continuous_factors::kPeriods, "10"}},
          -1,
          {},
          continuous_factors::kFutureFactor},
         {"RateConversion",
-         2,
          {},
          {{rate_conversion::kEffectiveRate, "12.6825"}, {rate_conversion::kPeriodsPerYear, "12"}},
          -1,
          {},
          rate_conversion::kComputeNominal},
         {"SingleSumRate",
-         2,
          {},
          {{single_sum_rate::kFutureValue, "200"},
           {single_sum_rate::kPresentValue, "100"},
@@ -136,7 +130,6 @@ std::vector<PressCase> cases() {
          single_sum_rate::kCompute},
         // 32766 periods, the most a count allows, and a present value no step comes down to.
         {"EqualSeriesRate/n=32766/unmet",
-         2,
          series_rate::kEqual,
          {{equal_series_rate::kAmount, "100"},
           {equal_series_rate::kPeriods, "32766"},
@@ -146,7 +139,6 @@ std::vector<PressCase> cases() {
          equal_series_rate::kFromPresentValue},
         // Twenty prompted amounts and a present value no step comes down to.
         {"UnequalSeriesRate/n=20/unmet",
-         2,
          series_rate::kUnequal,
          {{unequal_series_rate::kPresentValue, "0.5"}},
          19,
@@ -154,7 +146,6 @@ std::vector<PressCase> cases() {
          unequal_series_rate::kFromPresentValue},
         // The inputs whose exact solutions take longest: the press only starts them.
         {"EqualSeriesRate/n=5000/target_1",
-         2,
          series_rate::kEqual,
          {{equal_series_rate::kAmount, "100"},
           {equal_series_rate::kPeriods, "5000"},
@@ -163,7 +154,6 @@ std::vector<PressCase> cases() {
          {},
          equal_series_rate::kFromPresentValue},
         {"EqualSeriesRate/n=360/target_1e-45",
-         2,
          series_rate::kEqual,
          {{equal_series_rate::kAmount, "1"},
           {equal_series_rate::kPeriods, "360"},
@@ -172,14 +162,12 @@ std::vector<PressCase> cases() {
          {},
          equal_series_rate::kFromPresentValue},
         {"UnequalSeriesRate/n=20/sixty_digits",
-         2,
          series_rate::kUnequal,
          {{unequal_series_rate::kPresentValue, "1e38"}},
          19,
          sixtyDigitAmounts(),
          unequal_series_rate::kFromPresentValue},
         {"EqualSeriesRate/n=32766/mortgage",
-         2,
          series_rate::kEqual,
          {{equal_series_rate::kAmount, "600"},
           {equal_series_rate::kPeriods, "32766"},
@@ -188,7 +176,6 @@ std::vector<PressCase> cases() {
          {},
          equal_series_rate::kFromPresentValue},
         {"SingleSumPeriods",
-         3,
          {},
          {{single_sum_periods::kFutureValue, "200"},
           {single_sum_periods::kPresentValue, "100"},
@@ -198,7 +185,6 @@ std::vector<PressCase> cases() {
          single_sum_periods::kCompute},
         // Present values that stay below the target up to the last step.
         {"SeriesPeriods/10000_steps",
-         3,
          {},
          {{series_periods::kPresentValue, "1000"},
           {series_periods::kRate, "10"},
@@ -223,7 +209,15 @@ std::string prepare(const PressCase& c) {
     auto* bar = window->findChild<QTabBar*>(main_window::kTabStrip);
     if (!bar)
         return std::string("no tab strip ") + main_window::kTabStrip;
-    bar->setCurrentIndex(c.page);
+    // The page of the button's row in the catalogue of presses.
+    const press::Row* row = press::RowNamed(c.button, c.option);
+    if (!row)
+        return "no press " + c.button.toStdString() + " in the catalogue";
+    QStringList pages;
+    for (const press::Row& each : press::Catalogue())
+        if (!pages.contains(QString::fromUtf8(each.page)))
+            pages << QString::fromUtf8(each.page);
+    bar->setCurrentIndex(static_cast<int>(pages.indexOf(QString::fromUtf8(row->page))) + 1);
     if (!c.option.isEmpty()) {
         auto* option = window->findChild<QRadioButton*>(c.option);
         if (!option)
@@ -248,7 +242,7 @@ std::string prepare(const PressCase& c) {
     return {};
 }
 
-void press(benchmark::State& state, const PressCase& c) {
+void pressOnce(benchmark::State& state, const PressCase& c) {
     if (const std::string missing = prepare(c); !missing.empty()) {
         state.SkipWithError(missing.c_str());
         return;
@@ -405,7 +399,7 @@ void exactArrives(benchmark::State& state, const PressCase& c) {
 // press's part; the writing runs on the recorder's thread.
 void pressRecorded(benchmark::State& state, const PressCase& c) {
     window = recordingWindow;
-    press(state, c);
+    pressOnce(state, c);
     window = plainWindow;
 }
 
@@ -451,7 +445,7 @@ int main(int argc, char** argv) {
     for (const PressCase& c : cases()) {
         const std::string name = c.name + '/' + c.button.toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
-            press(state, c);
+            pressOnce(state, c);
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
             ("WorkingWindowOpen/" + name).c_str(),

@@ -2,11 +2,13 @@
 // texts from realistic numbers to hostile pastes: each press ends in a result text or in
 // exactly one message, never a stale result. How long a press takes is measured in the
 // benchmarks, not here; the slowest press is only printed.
+#include "common/PressCatalogue.h"
 #include "names/CoefficientPageNames.h"
 #include "names/PeriodPageNames.h"
 #include "names/RatePageNames.h"
 #include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
+#include "working/PressRun.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,82 +23,31 @@
 
 namespace {
 
+// A compute button of the catalogue under its option, as the test presses it.
 struct Button {
-    int page;
-    const char* name;
-    const char* option; // selected before the press, or nullptr
-    QStringList inputs;
-    const char* result;
-    bool prompts = false; // asks for the amount of every period
+    const press::Row* row;
+    int page;           // the tab's index
+    QStringList inputs; // the fields the press reads (not the period list)
+    // The unequal panel's reset keeps its last result; every other reset empties the field.
     bool resetKeepsResult = false;
 };
 
 const QString kStale = QStringLiteral("stale");
 
+// Every row of the catalogue: the presses are the window's, not a list of the test's own.
 std::vector<Button> buttons() {
-    // The inputs of each group.
-    const QStringList singleSum{single_sum_factors::kRate, single_sum_factors::kPeriods};
-    const QStringList annuity{annuity_factors::kRate, annuity_factors::kPeriods,
-                              annuity_factors::kDeferredPeriods};
-    const QStringList continuous{continuous_factors::kRate, continuous_factors::kPeriods};
-    const QStringList singleSumRate{single_sum_rate::kFutureValue, single_sum_rate::kPresentValue,
-                                    single_sum_rate::kPeriods};
-    const QStringList equalSeries{equal_series_rate::kAmount, equal_series_rate::kPeriods,
-                                  equal_series_rate::kFutureValue,
-                                  equal_series_rate::kPresentValue};
-    const QStringList unequalSeries{unequal_series_rate::kFutureValue,
-                                    unequal_series_rate::kPresentValue};
-    const QStringList singleSumPeriods{single_sum_periods::kFutureValue,
-                                       single_sum_periods::kPresentValue,
-                                       single_sum_periods::kRate};
-    const QStringList seriesPeriods{series_periods::kFutureValue, series_periods::kPresentValue,
-                                    series_periods::kRate, series_periods::kAmount};
-    return {
-        {1, single_sum_factors::kFutureFactor, single_sum_factors::kSimple, singleSum,
-         single_sum_factors::kFactor},
-        {1, single_sum_factors::kPresentFactor, single_sum_factors::kSimple, singleSum,
-         single_sum_factors::kFactor},
-        {1, single_sum_factors::kFutureFactor, single_sum_factors::kCompound, singleSum,
-         single_sum_factors::kFactor},
-        {1, single_sum_factors::kPresentFactor, single_sum_factors::kCompound, singleSum,
-         single_sum_factors::kFactor},
-        {1, annuity_factors::kFutureFactor, annuity_factors::kOrdinary, annuity,
-         annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kOrdinary, annuity,
-         annuity_factors::kFactor},
-        {1, annuity_factors::kFutureFactor, annuity_factors::kDue, annuity,
-         annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kDue, annuity,
-         annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kPerpetual, annuity,
-         annuity_factors::kFactor},
-        {1, annuity_factors::kPresentFactor, annuity_factors::kDeferred, annuity,
-         annuity_factors::kFactor},
-        {1, continuous_factors::kFutureFactor, nullptr, continuous, continuous_factors::kFactor},
-        {1, continuous_factors::kPresentFactor, nullptr, continuous, continuous_factors::kFactor},
-        {2,
-         rate_conversion::kComputeNominal,
-         nullptr,
-         {rate_conversion::kEffectiveRate, rate_conversion::kPeriodsPerYear},
-         rate_conversion::kNominalRate},
-        {2,
-         rate_conversion::kComputeEffective,
-         nullptr,
-         {rate_conversion::kNominalRate, rate_conversion::kPeriodsPerYear},
-         rate_conversion::kEffectiveRate},
-        {2, single_sum_rate::kCompute, nullptr, singleSumRate, single_sum_rate::kRate},
-        {2, equal_series_rate::kFromFutureValue, series_rate::kEqual, equalSeries,
-         equal_series_rate::kRate},
-        {2, equal_series_rate::kFromPresentValue, series_rate::kEqual, equalSeries,
-         equal_series_rate::kRate},
-        {2, unequal_series_rate::kFromFutureValue, series_rate::kUnequal, unequalSeries,
-         unequal_series_rate::kRate, true, true},
-        {2, unequal_series_rate::kFromPresentValue, series_rate::kUnequal, unequalSeries,
-         unequal_series_rate::kRate, true, true},
-        {3, single_sum_periods::kCompute, nullptr, singleSumPeriods, single_sum_periods::kPeriods},
-        {3, series_periods::kFromFutureValue, nullptr, seriesPeriods, series_periods::kPeriods},
-        {3, series_periods::kFromPresentValue, nullptr, seriesPeriods, series_periods::kPeriods},
-    };
+    QStringList pages;
+    std::vector<Button> all;
+    for (const press::Row& row : press::Catalogue()) {
+        if (!pages.contains(QString::fromUtf8(row.page)))
+            pages << QString::fromUtf8(row.page);
+        Button button{&row, static_cast<int>(pages.size()), {}, row.promptsAmounts};
+        for (const press::Input& input : row.inputs)
+            if (QLatin1String(input.key) != QLatin1String(unequal_series_rate::kPeriods))
+                button.inputs << QString::fromLatin1(input.key);
+        all.push_back(button);
+    }
+    return all;
 }
 
 class Texts {
@@ -178,19 +129,20 @@ TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
 
     for (int press = 0; press < kPresses; ++press) {
         const Button& b = all[static_cast<std::size_t>(texts.below(static_cast<int>(all.size())))];
+        const press::Row& row = *b.row;
         tabs->setCurrentIndex(b.page);
-        if (b.option)
-            ui.find<QRadioButton>(QString::fromLatin1(b.option))->setChecked(true);
+        if (row.option)
+            ui.find<QRadioButton>(QString::fromLatin1(row.option))->setChecked(true);
         for (const QString& name : b.inputs)
             ui.field(name)->setText(texts.any());
         std::vector<std::optional<QString>> answers;
-        if (b.prompts) {
+        if (row.promptsAmounts) {
             periodList->setCurrentIndex(texts.below(20));
             for (int i = 0; i < 20; ++i)
                 answers.push_back(texts.below(8) == 0 ? std::nullopt
                                                       : std::optional<QString>(texts.any()));
         }
-        QLineEdit* result = ui.field(QString::fromLatin1(b.result));
+        QLineEdit* result = ui.field(QString::fromLatin1(row.resultField));
         result->setText(kStale);
         const QStringList inputsBefore = [&] {
             QStringList t;
@@ -199,8 +151,21 @@ TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
             return t;
         }();
 
-        auto* button = ui.find<QAbstractButton>(QString::fromLatin1(b.name));
-        ASSERT_TRUE(button->isEnabled()) << b.name;
+        // The same press computed from the same texts without the window.
+        const press::Run run = press::RunPress(
+            row,
+            [&](const QString& key) {
+                if (key == QLatin1String(unequal_series_rate::kPeriods))
+                    return periodList->currentText();
+                return ui.text(key);
+            },
+            [&answers](int period) -> std::optional<QString> {
+                const std::size_t k = static_cast<std::size_t>(period - 1);
+                return k < answers.size() ? answers[k] : std::optional(QStringLiteral("0"));
+            });
+
+        auto* button = ui.find<QAbstractButton>(QString::fromLatin1(row.key));
+        ASSERT_TRUE(button->isEnabled()) << row.key;
         QCoreApplication::processEvents(); // paint the new texts before the press is timed
         ModalAnswerer answerer(answers);
         QElapsedTimer clock;
@@ -213,7 +178,7 @@ TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
             if (box.kind == QStringLiteral("message"))
                 messages.push_back(box);
         const std::string context =
-            std::string(b.name) + " with " +
+            std::string(row.key) + " with " +
             inputsBefore.join(QStringLiteral(" | ")).left(200).toStdString();
         if (messages.empty()) {
             EXPECT_TRUE(isResultText(result->text()))
@@ -229,6 +194,10 @@ TEST(RandomPresses, EveryPressEndsInAResultOrOneMessage) {
                 for (int i = 0; i < b.inputs.size(); ++i)
                     EXPECT_EQ(ui.text(b.inputs[i]), inputsBefore[i]) << context;
             }
+        }
+        EXPECT_EQ(messages.empty() ? QString() : messages.front().text, run.message) << context;
+        if (run.end != press::End::SignCheck) {
+            EXPECT_EQ(result->text(), run.resultText) << context;
         }
         // Time spent computing: without the prompts a user answers, and up to the message.
         const qint64 computing = answerer.computingMilliseconds(total);
